@@ -13,12 +13,12 @@ LINE = 6.5
 UPPER_ARM, FOREARM, THIGH, SHIN = 96, 92, 104, 98
 ANKLE_HEIGHT = 60
 HIP = (51, ANKLE_HEIGHT + SHIN + THIGH)  # From the ground, y up; the next two are from the hips.
-SHOULDER = (74, 240)
+SHOULDER = (77, 238)
 NECK = (0, 303)
 
 _SLEEVE, _TROUSER = 33, 47  # Half widths.
-_TOP = "M-46 -282Q0 -292 46 -282C84 -276 100 -252 102 -216C104 -150 116 -70 130 -2Q132 12 116 16Q0 44 -116 16" \
-       "Q-132 12 -130 -2C-116 -70 -104 -150 -102 -216C-100 -252 -84 -276 -46 -282z"
+_TOP = "M-46 -282Q0 -292 46 -282C84 -276 100 -252 102 -216C104 -150 116 -80 128 -18Q130 -4 114 0Q0 28 -114 0" \
+       "Q-130 -4 -128 -18C-116 -80 -104 -150 -102 -216C-100 -252 -84 -276 -46 -282z"
 
 
 def _print(girl, spots, stripes, size=1):
@@ -33,27 +33,32 @@ def _trim(girl, path):
     return shape(path, lighter(girl.pyjamas, 0.5), width=LINE, outline=edge(girl.pyjamas))
 
 
+def _neck_colour(girl):
+    return mix(girl.skin, skin_edge(girl), 0.22)
+
+
 def neck(girl):
     """On the same origin as the torso."""
-    return shape(box(0, -296, 62, 84, 28), mix(girl.skin, skin_edge(girl), 0.25), width=LINE, outline=skin_edge(girl))
+    return shape(box(0, -296, 62, 84, 28), _neck_colour(girl), width=LINE, outline=skin_edge(girl))
 
 
 def torso(girl):
     """The pyjama top without sleeves or collar, its origin between the hips."""
-    spots = [(side * x, -206 + 50 * row) for row in range(5) for side in (-1, 1)
+    spots = [(side * x, -196 + 46 * row) for row in range(4) for side in (-1, 1)
              for x in ((62, 116) if row % 2 else (36, 90))]
     buttons = (shape(circle(0, y, 10), PINK if girl.print == "stripes" else BUTTER, flat(circle(-3, y - 3, 3), WHITE, 0.8),
-                     width=3.5) for y in (-190, -122, -54))
+                     width=3.5) for y in (-190, -128, -66))
     fill = linear((0.3, girl.pyjamas), (1, darker(girl.pyjamas, 0.08)))
-    return shape(_TOP, girl.pyjamas, _print(girl, spots, range(-196, 0, 48)),
+    return shape(_TOP, girl.pyjamas, _print(girl, spots, range(-204, -40, 46)),
                  flat("M104 -220C76 -150 92 -60 80 40H140V-220z", SHADE, 0.12),
-                 line("M-134 -8Q0 30 134 -8", lighter(girl.pyjamas, 0.5), 22),
-                 line("M-134 -19Q0 19 134 -19", edge(girl.pyjamas), 3, 0.45), buttons, width=LINE, fill=fill)
+                 line("M-134 -24Q0 14 134 -24", lighter(girl.pyjamas, 0.5), 22),
+                 line("M-134 -35Q0 3 134 -35", edge(girl.pyjamas), 3, 0.45), buttons, width=LINE, fill=fill)
 
 
 def collar(girl):
     """On the same origin as the torso."""
-    return mirrored(shape("M0 -258C4 -212 78 -214 70 -276L34 -290Q22 -268 0 -258z", WHITE, width=5.5))
+    return (flat("M-32 -292H32L24 -266L0 -256L-24 -266z", _neck_colour(girl))
+            + mirrored(shape("M0 -258C4 -212 78 -214 70 -276L34 -290Q22 -268 0 -258z", WHITE, width=5.5)))
 
 
 def _limb(girl, half, length, end_half, details, round_end):

@@ -14,10 +14,10 @@ EYE = (37 * ZOOM, 10 * ZOOM)
 EAR = (82 * ZOOM, 18 * ZOOM)
 NOSE = (0, 33 * ZOOM)
 MOUTH = (0, 52 * ZOOM)
-GAZE_REACH = (4.5 * ZOOM, 2.5 * ZOOM)  # How far a pupil may stray and stay on its white.
+GAZE_REACH = (4.2 * ZOOM, 1.6 * ZOOM)  # How far a pupil may stray and stay on its white.
 
 OUTLINE = "M-80 -14C-82 -96 82 -96 80 -14C86 46 48 74 0 74C-48 74 -86 46 -80 -14z"
-_EYE_WHITE = "M16 12C14 -20 59 -21 59 10C60 36 17 38 16 12z"
+_EYE_WHITE = "M16 12C14 -20 59 -21 59 10C60 35 16 36 16 12z"
 _LIP, _THROAT, _TONGUE, _ROUGE = "#9c2f58", "#8e2a52", "#ff8fa8", "#ff6f91"
 
 
@@ -89,10 +89,10 @@ def eye_whites(girl, side="both"):
 def pupils(girl, side="both"):
     """Iris, pupil and glints. The light comes from the same side in both eyes."""
     iris = linear((0.1, mix(girl.eyes, INK, 0.75)), (0.6, girl.eyes), (1, lighter(girl.eyes, 0.35)))
-    pupil = (flat(ellipse(0, 0, 15.5, 19), iris), line(ellipse(0, 0, 15, 18.5), mix(girl.eyes, INK, 0.7), 1.4),
-             flat(ellipse(0, -1, 8.6, 10.6), "#24122f"),
+    pupil = (flat(ellipse(0, 0, 16.5, 19.3), iris), line(ellipse(0, 0, 16, 18.8), mix(girl.eyes, INK, 0.7), 1.4),
+             flat(ellipse(0, -0.5, 9.6, 11.6), "#24122f"),
              flat(circle(-5.5, -8, 5.6) + circle(6.5, 8, 2.6), WHITE))
-    return zoomed(at(x, 9.5, pupil) for x in {"left": (-36.5,), "right": (36.5,), "both": (-36.5, 36.5)}[side])
+    return zoomed(at(x, 9.8, pupil) for x in {"left": (-36.5,), "right": (36.5,), "both": (-36.5, 36.5)}[side])
 
 
 _LASHES = {
@@ -121,8 +121,8 @@ def eyes(girl, kind="open", side="both", gaze=(0, 0)):
 
 
 BROWS = {
-    "calm": "M25 -21Q37 -28 50 -22",
-    "raised": "M25 -24Q37 -32 50 -25",
+    "calm": "M25 -23Q37 -29 50 -21",
+    "raised": "M25 -26Q37 -32 50 -23",
     "worried": "M22 -27Q34 -20 50 -20",
     "cross": "M22 -15Q34 -24 50 -25",
 }

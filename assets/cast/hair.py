@@ -75,10 +75,10 @@ def lock(girl, side="both"):
     if girl.hairdo == "braids":
         return paired(side, _plait(girl, 84, 77, 19), _plait(girl, 82, 54, 21))
     if girl.hairdo == "puffs":
-        curls = line("M66 -94q10 -9 21 -1M98 -84q10 5 6 16M76 -76q8 -6 14 2M94 -54q7 1 10 -5",
+        curls = line("M70 -97q10 -7 20 0M102 -88q10 5 7 16M101 -55q7 0 9 -6",
                      lighter(girl.hair, 0.4), 2.8, 0.55)
-        return paired(side, _hair(scallop(80, -72, 38, count=11, bulge=0.58), girl, curls),
-                      at(69, -62, shape(box(0, 0, 50, 17, 8), BUTTER, width=2.5), rotate=52))
+        return paired(side, _hair(scallop(83, -72, 38, count=11, bulge=0.58), girl, curls),
+                      at(73, -65, shape(scallop(0, 0, 25, 8, count=10), BUTTER, width=2.5), rotate=54))
     return ""
 
 

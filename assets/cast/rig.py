@@ -16,7 +16,7 @@ from . import body, face, hair
 
 SIDES = (("l", -1), ("r", 1))
 HEAD_CENTRE = 152  # Above the "head" bone, which is the top of the neck.
-RESTING_ARM = (20, -8, 0)  # Shoulder, elbow and wrist in the setup pose.
+RESTING_ARM = (26, -8, 0)  # Shoulder, elbow and wrist in the setup pose.
 
 
 def rig(girl, scale=1):
