@@ -1,5 +1,6 @@
 """Every sound effect: a small function that builds it, under the file names the scenes know it by."""
 
+from collections import namedtuple
 from functools import partial
 
 from bake.recipes import Made
@@ -8,15 +9,16 @@ from sound.synth import (BELL, MARIMBA, TIN, bubble, crackle, fluttered, in_room
                          ring, scatter, shaped, struck, swelled, thump, tone)
 
 # Loudness in dB. All stay under the voice; what repeats, or runs on beneath a line, stays well under it.
-PROUD, PLAIN, SOFT = -18, -21, -25
+PROUD, PLAIN, LIGHT, SOFT, FAINT = -20, -21.5, -23, -25, -28
 
+Effect = namedtuple("Effect", "build time level loops")
 EFFECTS = {}
 
 
 def effect(*names, time=None, level=PLAIN, loops=False):
     """`time` is the shortest that any scene gives the effect before stopping it."""
     def register(build):
-        EFFECTS.update({name: (build, time, level, loops) for name in names})
+        EFFECTS.update({name: Effect(build, time, level, loops) for name in names})
         return build
     return register
 
@@ -28,12 +30,12 @@ def button():
     return mix((0, 1, ring(0.13, 784, MARIMBA)), (0, 0.5, bubble(0.05, 420)))
 
 
-@effect("tap button.mp3", "tap nutton.mp3", "tap.mp3", level=-23)
+@effect("tap button.mp3", "tap nutton.mp3", "tap.mp3", level=LIGHT)
 def tap():
     return mix((0, 1, bubble(0.1, 480)), (0, 0.3, ring(0.12, 1047, MARIMBA)))
 
 
-@effect("put tap.mp3", time=0.13, level=-23)
+@effect("put tap.mp3", time=0.13, level=LIGHT)
 def put():
     return knock(0.085, 440)
 
@@ -62,7 +64,7 @@ def popup():
 
 # Sparkles and celebrations
 
-@effect("magic-chime-01.mp3", time=1.5, level=-20)
+@effect("magic-chime-01.mp3", time=1.5, level=PROUD)
 def magic_chime():
     return in_room(mix((0, 0.8, notes("C5 E5 G5 A5 C6 D6 E6 G6", 0.055, 0.7)),
                        (0.48, 1, notes("C5 G5 E6 C7", 0.012, 1.4))), 1.45)
@@ -83,7 +85,7 @@ def sparkle(names):
 
 
 # Each thing the child can choose has its own little phrase.
-for _name, _phrase in {
+SPARKLES = {
     "1.sparkle for title.mp3": "C6 E6 G6 C7",
     "2.sparkle for Postcard_Texture.mp3": "G5 C6 D6 G6",
     "3.sparkle for Postcard_Frame.mp3": "A5 E6 C6 A6",
@@ -97,8 +99,9 @@ for _name, _phrase in {
     "6. sparkle for toys.mp3": "C6 G6 E6 C7",
     "texture put sparkle.mp3": "A5 D6 G6",
     "background color change.mp3": "C5 G5 D6",
-}.items():
-    effect(_name, level=-23)(partial(sparkle, _phrase))
+}
+for file_name, phrase in SPARKLES.items():
+    effect(file_name, level=LIGHT)(partial(sparkle, phrase))
 
 
 @effect("cheer sound.mp3", level=PROUD)
@@ -140,14 +143,14 @@ def squeaky_toy():
                (0.16, 0.8, swelled(tone(0.21, (1100, 1500, 1050), (1, 0.3, 0.12), wobble=(45, 0.02)))))
 
 
-@effect("cycle sound.mp3", level=-27, loops=True)
+@effect("cycle sound.mp3", level=FAINT, loops=True)
 def bicycle():
     ticks = [(0.03 + i / 15, 0.9 if i % 3 == 0 else 0.55, knock(0.03, 1400 + 90 * (i % 3), TIN)) for i in range(18)]
     tyres = [(i * 0.6, 0.4, swelled(noise(1.0, (380, 600, 380), seed=i))) for i in range(2)]
     return looped(mix(*ticks, *tyres), 1.2)
 
 
-@effect("dream pop up.mp3", level=-23)
+@effect("dream pop up.mp3", level=LIGHT)
 def dream():
     puffs = [(0.12 * i, 0.8, bubble(0.13, frequency)) for i, frequency in enumerate((262, 330, 392))]
     return in_room(mix(*puffs, (0.36, 0.6, notes("C6 E6 A6", 0.09, 0.7))), 1.3)
@@ -199,7 +202,7 @@ def pour_milk():
     return shaped(mix((0, 1, splashes), (0, 0.35, noise(0.74, (900, 1600), 2))), (0.4, 1, 1, 0.8, 0.1))
 
 
-@effect("scoop.mp3", level=-23)
+@effect("scoop.mp3", level=LIGHT)
 def scoop():
     return mix((0, 0.3, ring(0.15, 1500, TIN)), (0.02, 1, swelled(fluttered(noise(0.3, (900, 2000)), 38, 0.4))))
 
@@ -225,11 +228,11 @@ def switch():
     return mix((0, 0.7, knock(0.04, 1150)), (0.055, 1, knock(0.07, 720)))
 
 
-@effect("MIXER SOUND.mp3", level=-27, loops=True)
+@effect("MIXER SOUND.mp3", level=FAINT, loops=True)
 def mixer():
     """Every rate is a whole number of turns a second, so the motor meets itself at the loop point."""
     motor = tone(1, 147, (0.7, 1, 0.7, 0.5, 0.35, 0.2, 0.12, 0.08), wobble=(3, 0.012))
-    whisk = [(i * 0.5, 0.7, swelled(noise(1, 1000, seed=i))) for i in range(2)]
+    whisk = [(i * 0.5, 0.35, swelled(noise(1, 1000, seed=i))) for i in range(2)]
     return fluttered(looped(mix((0, 0.6, motor), *whisk), 1), 21, 0.35)
 
 
@@ -239,13 +242,14 @@ def pour_batter():
     return mix(*glugs, (0, 0.3, swelled(noise(0.44, (700, 450), 2))))
 
 
-@effect("fire.mp3", time=4.5, level=-28)
+@effect("fire.mp3", time=4.5, level=FAINT)
 def sizzle():
     pan = mix((0, 0.35, noise(4.1, 3600, 0.9)), (0, 1, crackle(4.1, 170, 2800)))
-    return mix((0, 0.7, shaped(noise(0.8, (220, 520, 260)), (0, 1, 0.4, 0.15, 0))), (0.25, 1, clip.faded(pan, 0.5, 1.5)))
+    flame = shaped(noise(0.8, (220, 520, 260)), (0, 1, 0.4, 0.15, 0))
+    return mix((0, 0.7, flame), (0.25, 1, clip.faded(pan, 0.5, 1.5)))
 
 
-@effect("Time clock.mp3", level=-29, loops=True)
+@effect("Time clock.mp3", level=FAINT, loops=True)
 def clock():
     return looped(mix((0.03, 1, knock(0.09, 1050)), (0.53, 0.9, knock(0.11, 790))), 1)
 
@@ -278,7 +282,7 @@ def drink():
 
 # Painting and nails
 
-@effect("paint.mp3", time=0.31, level=-28)
+@effect("paint.mp3", time=0.31, level=FAINT)
 def brush():
     return swelled(noise(0.26, (1300, 2300, 1700), 1.2))
 
@@ -300,7 +304,7 @@ def nail_file():
                (0.1, 0.8, swelled(fluttered(noise(0.11, (3000, 2000), 1.5, seed=1), 110, 0.6))))
 
 
-@effect("nail paint.mp3", level=-23)
+@effect("nail paint.mp3", level=LIGHT)
 def nail_polish():
     return mix((0, 0.8, swelled(noise(0.22, (1100, 2400), 2.5))), (0.14, 0.6, ring(0.4, 1568, BELL)))
 
@@ -327,7 +331,7 @@ def needle():
     return looped(mix((0.05, 1, knock(0.05, 880)), (0.12, 0.7, thread)), 0.4)
 
 
-@effect("cotton put in pillow.mp3", level=-23)
+@effect("cotton put in pillow.mp3", level=LIGHT)
 def stuffing():
     return mix((0, 1, shaped(noise(0.4, (1000, 380)), (0, 1, 0.5, 0.15, 0))), (0.06, 0.35, thump(0.22, 200)))
 

@@ -14,7 +14,7 @@ BARS, BEATS_PER_BAR, BEATS_PER_MINUTE = 32, 4, 120
 LOOP_TIME = BARS * BEATS_PER_BAR * 60 / BEATS_PER_MINUTE
 
 # The game plays the music at full volume until its button is first used, and even then the voice must be clear.
-LOUDNESS_DB = -23.5
+LOUDNESS_DB = -24
 
 SYNTH_SETTINGS = ("synth.chorus.active=0", "synth.reverb.room-size=0.55", "synth.reverb.damp=0.4",
                   "synth.reverb.level=0.7", "synth.dynamic-sample-loading=1", "audio.file.format=float")

@@ -5,7 +5,7 @@ from pathlib import Path
 
 from sound import clip
 
-LOUDNESS_DB = -14.5
+LOUDNESS_DB = -15.5
 
 # Speaking rates; 1 is the voice's own, a grown-up reading aloud.
 EASY_RATE = 0.86
@@ -13,14 +13,17 @@ FASTEST_RATE = 1.08
 
 # Words that the dictionary lacks or gets wrong: a syllable is its phones and its stress.
 PRONUNCIATIONS = {
-    "lullamoor": "((l ah) 1) ((l ax) 0) ((m uh r) 1)",
-    "aw": "((aa) 1)",
+    "lullamoor": "((l ah) 1) ((l ah) 0) ((m uh r) 1)",
     "close": "((k l ow z) 1)",
     "favourite": "((f ey) 1) ((v r ax t) 0)",
+    "they're": "((dh eh r) 1)",
 }
 
-# Less boom and more consonants, so that the words carry on a tablet's speaker, and an even level.
-POLISH = "highpass 110 equalizer 3200 0.8q 4 compand 0.002,0.06 6:-70,-70,-26,-26,-6,-16 0 -90 0.002"
+# Less boom and more consonants, so that the words carry on a tablet's speaker.
+POLISH = "highpass 90 equalizer 3200 0.8q 2"
+
+# The engine's post-filter, which makes the vowels less muffled.
+CRISPNESS = 0.25
 
 
 def speak(words, rate=EASY_RATE):
@@ -30,20 +33,20 @@ def speak(words, rate=EASY_RATE):
             "festival", "--heap", 500000, "--batch",
             "(voice_cmu_us_slt_arctic_hts)",
             *(f"(lex.add.entry '(\"{word}\" nil ({sounds})))" for word, sounds in PRONUNCIATIONS.items()),
-            f"(set! hts_engine_params (append hts_engine_params '((\"-r\" {rate:.3f}))))",
+            f"(set! hts_engine_params (append '((\"-r\" {rate:.3f}) (\"-b\" {CRISPNESS})) hts_engine_params))",
             f'(utt.save.wave (utt.synth (Utterance Text "{words}")) "{wave}" \'riff)')
         spoken = clip.processed(clip.load(wave), POLISH)
-    return clip.faded(clip.trimmed(spoken, -40), 0.004, 0.02)
+    return clip.faded(clip.trimmed(spoken, -46), 0.004, 0.02)
 
 
 def fit(words, time):
-    """The words within `time` seconds, and the rate that took. Gabbling is no way out: the line has to be shortened."""
+    """The words within `time` seconds. Gabbling is no way out: the line has to be shortened."""
     rate = EASY_RATE
     while True:
         spoken = speak(words, rate)
         excess = clip.seconds(spoken) / (time - clip.SAFETY)
         if excess <= 1:
-            return spoken, rate
+            return spoken
         if rate >= FASTEST_RATE:
             raise ValueError(f'"{words}" would be cut off: it takes {clip.seconds(spoken) + clip.SAFETY:.2f} s '
                              f"at the fastest rate and has {time} s. Use fewer words.")
@@ -51,5 +54,4 @@ def fit(words, time):
 
 
 def record(words, time, path):
-    spoken, _ = fit(words, time)
-    clip.save(clip.levelled(spoken, LOUDNESS_DB), path, time)
+    clip.save(clip.levelled(fit(words, time), LOUDNESS_DB), path, time)

@@ -11,7 +11,7 @@ FREE = 2.6
 # File name, words, and the shortest time in seconds that any scene leaves the line before it is stopped or talked over.
 LINES = [
     # Title and pickers
-    ("lullamoor.mp3", "Lullamoor!", 2.0),
+    ("lullamoor.mp3", "Welcome to Lullamoor!", 2.0),
     ("choose your favorite charecter .mp3", "Tap your favourite friend!", 2.14),
     ("choose any 2 characters.mp3", "Pick two friends to play with!", 2.35),
 
@@ -26,7 +26,7 @@ LINES = [
     ("wow.mp3", "Oh wow!", FREE),
     ("you did a great job .mp3", "You did a great job!", 1.49),
     ("you did it .mp3", "You did it!", FREE),
-    ("they are loving it .mp3", "They love it!", 1.33),
+    ("they are loving it .mp3", "They really love it!", 1.33),
     ("hey we enjoyed a lot .mp3", "That was so much fun!", 2.24),
     ("let's have fun .mp3", "Let's have fun!", 1.43),
     ("choose your favorite color .mp3", "Pick a colour!", 1.5),
@@ -58,7 +58,7 @@ LINES = [
     ("2.mp3", "Two!", 0.86),
     ("1.mp3", "One!", 0.89),
     ("go.mp3", "Go!", 0.89),
-    ("be quick .mp3", "Be quick!", FREE),
+    ("be quick .mp3", "Faster, faster!", FREE),
 
     # Cycle race
     ("it's racing time.mp3", "Let's race!", 0.9),
@@ -67,12 +67,12 @@ LINES = [
     ("great you won .mp3", "Hooray, you won!", 2.37),
     ("great you won the race .mp3", "Great, you won the race!", 2.5),
     ("better luck next time .mp3", "Better luck next time!", 2.03),
-    ("aw no .mp3", "Oh, nearly!", 1.51),
-    ("sorry .mp3", "Never mind, that was a good try!", 2.53),
+    ("aw no .mp3", "You nearly won!", 1.51),
+    ("sorry .mp3", "Never mind, good try!", 2.53),
 
     # Jumping race
     ("it's racing time .mp3", "It's racing time!", 1.39),
-    ("enjoying .mp3", "Hop, hop, hop!", FREE),
+    ("enjoying .mp3", "What big jumps!", FREE),
     ("it's fun .mp3", "This is fun!", FREE),
     ("do it fast .mp3", "Keep tapping to jump!", FREE),
     ("awww you lost.mp3", "Oh, what a good try!", 2.0),
@@ -85,7 +85,7 @@ LINES = [
     ("insert the objects on their shadows .mp3", "Move each piece onto its shadow!", FREE),
     ("you are so clever .mp3", "You are so clever!", FREE),
     ("wow you completd the tast you saw in the dream.mp3", "Wow, you made all the dreams come true!", 4.33),
-    ("good night .mp3", "Good night!", 1.1),
+    ("good night .mp3", "Sweet dreams!", 1.1),
 
     # Room clean-up
     ("let's clean the room .mp3", "Let's clean the room!", 1.62),
@@ -102,12 +102,12 @@ LINES = [
     ("let's make the pan cake .mp3", "Let's make pancakes!", 1.82),
     ("pour some milk in a bowl .mp3", "Pour milk in the bowl!", 1.69),
     ("add some powder .mp3", "Add some flour!", 1.43),
-    ("add an egg.mp3", "Add an egg!", 1.17),
+    ("add an egg.mp3", "Now add an egg!", 1.17),
     ("tap on the egg .mp3", "Tap the egg!", 1.09),
     ("mix it well .mp3", "Use the mixer!", 1.33),
     ("on the blender .mp3", "Switch it on!", 1.22),
     ("off the blender .mp3", "Switch it off!", 1.12),
-    ("mixture is ready .mp3", "It's all mixed!", 1.36),
+    ("mixture is ready .mp3", "The mix is ready!", 1.36),
     ("shifting in the pan .mp3", "Pour it in the pan!", 1.62),
     ("heat it for a while .mp3", "Put it on the stove!", 1.54),
     ("leave it for sometime .mp3", "Now let them cook!", 1.54),
@@ -116,7 +116,7 @@ LINES = [
     ("open the oven .mp3", "Open the oven!", 1.28),
     ("let's make some pop corns .mp3", "Let's make some popcorn!", 2.11),
     ("place the packet in the oven.mp3", "Put the bag in the oven!", 1.88),
-    ("close the oven .mp3", "Shut the door!", 1.15),
+    ("close the oven .mp3", "Close the oven!", 1.15),
     ("switch on the oven .mp3", "Switch the oven on!", 1.8),
     ("switch off the oven .mp3", "Switch the oven off!", 1.88),
     ("aw the pop corns are ready .mp3", "The popcorn is ready!", 2.06),
@@ -142,10 +142,10 @@ LINES = [
     ("thank you so much .mp3", "Thank you so much!", 1.5),
 
     # Manicure
-    ("it's manicuretime.mp3", "Nail time! Tap a hand!", 1.82),
+    ("it's manicuretime.mp3", "Tap a hand to start!", 1.82),
     ("apply the drops of nail cleaner .mp3", "Put a drop on every nail!", 2.4),
     ("with the help of filer shape the nails .mp3", "Now shape each nail with the file!", 2.68),
-    ("color the nails .mp3", "Pick a colour and paint the nails!", FREE),
+    ("color the nails .mp3", "Pick a colour for the nails!", FREE),
     ("choose the best designs.mp3", "Pick a pattern for the nails!", FREE),
     ("suitable .mp3", "So pretty!", FREE),
 
@@ -166,10 +166,10 @@ LINES = [
     ("it's dress up time.mp3", "Time to dress up!", 1.64),
     ("let's design dress for her .mp3", "Design a dress!", 1.5),
     ("select a beautiful dress for the baby .mp3", "Pick what to wear!", 1.5),
-    ("choose the bottom for her .mp3", "Pick some bottoms!", 1.5),
+    ("choose the bottom for her .mp3", "Pick the bottoms!", 1.5),
     ("choose cap for baby .mp3", "Pick a hat!", 1.5),
     ("choose the foot wear for baby .mp3", "Pick some shoes!", 1.5),
-    ("select a toy for her .mp3", "Pick a toy for her!", 1.7),
+    ("select a toy for her .mp3", "Pick a toy!", 1.7),
     ("color the background .mp3", "Colour the dress!", 1.67),
     ("select a brush and right .mp3", "Pick a brush and draw!", 2.03),
     ("use the stickers .mp3", "Use the stickers!", 1.51),
@@ -184,10 +184,10 @@ LINES = [
     ("let's make the pillow.mp3", "Let's make a pillow!", 1.9),
     ("choose a fabric .mp3", "Pick a cloth!", 1.28),
     ("cut the fabric .mp3", "Cut it out!", 1.12),
-    ("iron it well .mp3", "Now iron it!", 1.25),
+    ("iron it well .mp3", "Iron it flat!", 1.25),
     ("attach pins to the pillow cover .mp3", "Put a pin in each corner!", 2.24),
     ("stitch the pillow .mp3", "Sew the sides!", 1.25),
-    ("put some cotton .mp3", "Put the fluff in!", 1.41),
+    ("put some cotton .mp3", "Fill it with fluff!", 1.41),
     ("stitch it again .mp3", "Now sew it shut!", 1.56),
     ("draw on your pillow .mp3", "Draw on your pillow!", 1.62),
     ("woo pillow is ready .mp3", "A lovely pillow!", 1.25),  # also heard before the pillow is made

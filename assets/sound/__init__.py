@@ -1,0 +1,1 @@
+"""The voice, the effects and the music."""
