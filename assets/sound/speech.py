@@ -22,9 +22,6 @@ PRONUNCIATIONS = {
 # Less boom and more consonants, so that the words carry on a tablet's speaker.
 POLISH = "highpass 90 equalizer 3200 0.8q 2"
 
-# The engine's post-filter, which makes the vowels less muffled.
-CRISPNESS = 0.25
-
 
 def speak(words, rate=EASY_RATE):
     with tempfile.TemporaryDirectory() as folder:
@@ -33,7 +30,7 @@ def speak(words, rate=EASY_RATE):
             "festival", "--heap", 500000, "--batch",
             "(voice_cmu_us_slt_arctic_hts)",
             *(f"(lex.add.entry '(\"{word}\" nil ({sounds})))" for word, sounds in PRONUNCIATIONS.items()),
-            f"(set! hts_engine_params (append '((\"-r\" {rate:.3f}) (\"-b\" {CRISPNESS})) hts_engine_params))",
+            f"(set! hts_engine_params (cons '(\"-r\" {rate:.3f}) hts_engine_params))",
             f'(utt.save.wave (utt.synth (Utterance Text "{words}")) "{wave}" \'riff)')
         spoken = clip.processed(clip.load(wave), POLISH)
     return clip.faded(clip.trimmed(spoken, -46), 0.004, 0.02)
