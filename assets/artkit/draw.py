@@ -157,10 +157,14 @@ def glow(x, y, radius, colour=MOONLIGHT, opacity=0.9):
 
 
 def lettering(text, x, y, size, colour=WHITE, outline=None, width=None, halo=None, anchor="middle", font=FONT,
-              spacing=0):
-    """Fat, rounded, outlined letters on the baseline y. `halo` is the colour of a second, outer rim."""
+              spacing=None):
+    """Fat, rounded, outlined letters on the baseline y. `halo` is the colour of a second, outer rim.
+
+    Scripts whose letters join up need spacing=0.
+    """
     width = size * 0.05 if width is None else width
     fat = size * 0.05
+    spacing = size * 0.05 if spacing is None else spacing
 
     def layer(paint, stroke):
         return (f'<text x="{num(x)}" y="{num(y)}" font-family="{font}" font-weight="bold" font-size="{num(size)}" '
@@ -220,8 +224,8 @@ def silhouette(colour, *parts):
 
 def drop_shadow(*parts, dx=0, dy=5, softness=3, opacity=0.3):
     """The parts, lifted off the page."""
-    return _filtered(f'<feDropShadow dx="{num(dx)}" dy="{num(dy)}" stdDeviation="{num(softness)}" '
-                     f'flood-color="{INK}" flood-opacity="{num(opacity)}"/>', parts)
+    piece = join(parts)
+    return at(dx, dy, blur(softness, silhouette(INK, piece)), opacity=opacity) + piece
 
 
 def sticker(*parts, width=5, colour=WHITE):
