@@ -12,7 +12,8 @@ artkit.emitters and artkit.skeleton.
 from .colour import (BLUE, BLUSH, BUTTER, CHERRY, COCOA, CREAM, INK, LEAF, LILAC, MINT, MOONLIGHT, NIGHT, ORANGE, PARTY,
                      PEACH, PINK, PLUM, RAINBOW, ROSE, SHADE, SILVER, SKY, WHITE, WOOD, darker, edge, lighter, mix, rgb)
 from .draw import (at, blank, blur, clip, define, drop_shadow, fade, flat, glow, ground_shadow, highlight, join,
-                   lettering, line, linear, merged, mirrored, radial, shape, silhouette, soft, sticker, svg, tube, turned)
+                   lettering, line, linear, merged, mirrored, radial, shape, silhouette, soft, sticker, svg, tube,
+                   turned)
 from .paths import (arc, between, blob, box, bumpy, circle, cloud, crescent, curve, drop, ellipse, heart, leaf, num,
                     polar, polygon, polyline, rect, scallop, smooth, sparkle, star, symmetric)
 from .patterns import checks, dots, flowers, gingham, hearts, moons, scatter, stars, stripes, tile, waves, zigzags

@@ -25,15 +25,18 @@ PLAY = _solid(polygon([(-13, -23), (25, 0), (-13, 23)], 9))
 STAR = _solid(star(0, 1, 25))
 HEART = _solid(heart(0, 1, 21))
 GEAR = _solid(polygon([polar(0, 0, radius, tooth * 45 + turn) for tooth in range(8)
-                       for radius, turn in ((17, -15), (24, -9), (24, 9), (17, 15))], 2.5) + circle(0, 0, 8), holes=True)
+                       for radius, turn in ((17, -15), (24, -9), (24, 9), (17, 15))], 2.5) + circle(0, 0, 8),
+              holes=True)
 HOME = _solid(polygon([(0, -24), (26, 0), (17, 0), (17, 20), (6, 20), (6, 5), (-6, 5), (-6, 20), (-17, 20), (-17, 0),
                        (-26, 0)], 4))
 MAP = _solid("".join(box(x, y, 17, 17, 5) for x in (-10.5, 10.5) for y in (-10.5, 10.5)))
 _SPEAKER = _solid(polygon([(-22, -8), (-12, -8), (2, -20), (2, 20), (-12, 8), (-22, 8)], 4))
 SOUND_ON = _SPEAKER + line(arc(2, 0, 10, -45, 45) + arc(2, 0, 19, -48, 48), WHITE, 4.5)
 SOUND_OFF = _SPEAKER + line("M10 -7l13 14M23 -7l-13 14", WHITE, 5)
-MUSIC = _solid(ellipse(-12, 13, 8, 6.5) + ellipse(10, 9, 8, 6.5)) + line("M-6 12V-14L16 -19V8M-6 -10L16 -15", WHITE, 4.5)
-BIN = join(_solid(polygon([(-15, -8), (15, -8), (12, 22), (-12, 22)], 4) + rect(-7, -2, 4, 18, 2) + rect(3, -2, 4, 18, 2),
+MUSIC = _solid(ellipse(-12, 13, 8, 6.5) + ellipse(10, 9, 8, 6.5)) + line("M-6 12V-14L16 -19V8M-6 -10L16 -15", WHITE,
+                                                                         4.5)
+BIN = join(_solid(polygon([(-15, -8), (15, -8), (12, 22), (-12, 22)], 4) + rect(-7, -2, 4, 18, 2)
+                  + rect(3, -2, 4, 18, 2),
                   holes=True), line("M-17 -14H17M-5 -15v-5h10v5", WHITE, 5))
 CAMERA = _solid(polygon([(-23, -12), (-11, -12), (-7, -19), (7, -19), (11, -12), (23, -12), (23, 18), (-23, 18)], 5)
                 + circle(0, 2, 11) + circle(0, 2, 6), holes=True)

@@ -123,7 +123,8 @@ def shape(path, colour, *inside, width=3, outline=None, fill=None, pattern=None,
 
 def _rim(path, depth, colour, opacity):
     """Everything outside the path once that is shifted; clipped to the path, a crescent remains."""
-    return at(depth * 0.6, depth, flat("M-5000 -5000H5000V5000H-5000z" + _from_origin(path), colour, opacity, holes=True))
+    return at(depth * 0.6, depth,
+              flat("M-5000 -5000H5000V5000H-5000z" + _from_origin(path), colour, opacity, holes=True))
 
 
 def _from_origin(path):
@@ -157,13 +158,13 @@ def glow(x, y, radius, colour=MOONLIGHT, opacity=0.9):
 
 
 def lettering(text, x, y, size, colour=WHITE, outline=None, width=None, halo=None, anchor="middle", font=FONT,
-              spacing=None):
+              spacing=None, fat=None):
     """Fat, rounded, outlined letters on the baseline y. `halo` is the colour of a second, outer rim.
 
-    Scripts whose letters join up need spacing=0.
+    `fat` is how much the strokes are thickened. Scripts whose letters join up need spacing=0.
     """
     width = size * 0.05 if width is None else width
-    fat = size * 0.05
+    fat = size * 0.05 if fat is None else fat
     spacing = size * 0.05 if spacing is None else spacing
 
     def layer(paint, stroke):

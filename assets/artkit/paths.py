@@ -106,7 +106,8 @@ def star(x, y, radius, points=5, inner=0.52, soft=0.16):
 def sparkle(x, y, radius):
     """A four-pointed twinkle."""
     return f"M{_xy((x, y - radius))}" + "".join(
-        f"Q{_xy(polar(x, y, radius * 0.16, angle - 45), polar(x, y, radius, angle))}" for angle in (0, 90, 180, 270)) + "z"
+        f"Q{_xy(polar(x, y, radius * 0.16, angle - 45), polar(x, y, radius, angle))}"
+        for angle in (0, 90, 180, 270)) + "z"
 
 
 def _scaled(x, y, size, start, *curves):

@@ -8,7 +8,7 @@ from .paths import circle, crescent, heart, num, rect, scallop, star
 def tile(width, height, *parts, angle=0):
     """A print of your own, from one tile."""
     return define("pattern", f'patternUnits="userSpaceOnUse" width="{num(width)}" height="{num(height)}" '
-                             f'patternTransform="rotate({num(angle)})"', join(parts))
+                  f'patternTransform="rotate({num(angle)})"', join(parts))
 
 
 def scatter(motif, step, other=None, opacity=1, angle=0):
@@ -31,7 +31,8 @@ def stars(colour=WHITE, step=26, opacity=0.85, angle=0):
 
 
 def moons(colour=WHITE, step=40, opacity=0.85, angle=0):
-    return scatter(flat(crescent(0, 0, step * 0.2), colour), step, flat(star(0, 0, step * 0.16), colour), opacity, angle)
+    return scatter(flat(crescent(0, 0, step * 0.2), colour), step, flat(star(0, 0, step * 0.16), colour), opacity,
+                   angle)
 
 
 def flowers(colour=WHITE, step=34, opacity=0.9, angle=0, middle=BUTTER):

@@ -20,11 +20,13 @@ def sleepy_face(awake=False):
 def pillow(colour=PINK, pattern=None, width=156, height=96):
     x, y = width / 2, height / 2
     outline = (f"M{-x} {-y}Q{-x * .8} {-y * 1.02} {-x * .66} {-y * .84}Q0 {-y * 1.1} {x * .66} {-y * .84}"
-               f"Q{x * .8} {-y * 1.02} {x} {-y}Q{x * 1.01} {-y * .74} {x * .9} {-y * .52}Q{x * 1.02} 0 {x * .9} {y * .52}"
+               f"Q{x * .8} {-y * 1.02} {x} {-y}Q{x * 1.01} {-y * .74} {x * .9} {-y * .52}"
+               f"Q{x * 1.02} 0 {x * .9} {y * .52}"
                f"Q{x * 1.01} {y * .74} {x} {y}Q{x * .8} {y * 1.02} {x * .66} {y * .84}Q0 {y * 1.1} {-x * .66} {y * .84}"
                f"Q{-x * .8} {y * 1.02} {-x} {y}Q{-x * 1.01} {y * .74} {-x * .9} {y * .52}"
                f"Q{-x * 1.02} 0 {-x * .9} {-y * .52}Q{-x * 1.01} {-y * .74} {-x} {-y}z")
-    creases = "".join(f"M{x * .82 * sx} {y * .7 * sy}l{-x * .13 * sx} {-y * .16 * sy}" for sx in (-1, 1) for sy in (-1, 1))
+    creases = "".join(f"M{x * .82 * sx} {y * .7 * sy}l{-x * .13 * sx} {-y * .16 * sy}" for sx in (-1, 1)
+                      for sy in (-1, 1))
     return shape(outline, colour, line(creases, edge(colour), 2, 0.45), pattern=pattern, shade=height * 0.14,
                  shine=height * 0.07)
 
@@ -47,7 +49,8 @@ def feather(colour=WHITE):
 
 def moon(radius=50):
     """A sleeping crescent with a glow round it."""
-    face = line("M-33 6q6 8 13 3", INK, 2.5) + flat(ellipse(-28, 21, 6, 4), ROSE, 0.45) + line("M-14 28q7 6 14 1", INK, 2.3)
+    face = line("M-33 6q6 8 13 3", INK, 2.5) + flat(ellipse(-28, 21, 6, 4), ROSE, 0.45) + line("M-14 28q7 6 14 1", INK,
+                                                                                               2.3)
     return at(0, 0, glow(0, 0, 105, opacity=0.55), shape(crescent(0, 0, 50), "#ffe27a", face, shade=6, width=2.5,
                                                          outline="#d9a441"), scale=radius / 50)
 
@@ -64,7 +67,8 @@ def twinkles(points, colour=MOONLIGHT):
 
 def bow(colour=PINK):
     """80 wide."""
-    loop = shape("M0 0C14 -24 40 -30 40 -4C42 24 16 20 0 0z", colour, line("M8 -1l14 -4", edge(colour), 2, 0.5), width=2.5)
+    loop = shape("M0 0C14 -24 40 -30 40 -4C42 24 16 20 0 0z", colour, line("M8 -1l14 -4", edge(colour), 2, 0.5),
+                 width=2.5)
     return mirrored(loop) + shape(circle(0, 0, 9), darker(colour, 0.08), width=2.5)
 
 
@@ -82,7 +86,8 @@ def teddy(colour="#d9a06b", ribbon=PINK):
                  shape(circle(25, -12, 14), colour, flat(circle(26, -11, 8), pale), width=2.5),
                  shape(circle(24, -99, 12), colour, flat(circle(24, -99, 6), BLUSH), width=2.5)),
         shape(ellipse(0, -78, 32, 27), colour, flat(ellipse(0, -69, 13, 10), pale), width=2.5, shade=4),
-        mirrored(flat(circle(13, -82, 3.2), INK), flat(ellipse(22, -72, 5, 3), ROSE, 0.4), line("M0 -71q1 7 6 4", INK, 1.6)),
+        mirrored(flat(circle(13, -82, 3.2), INK), flat(ellipse(22, -72, 5, 3), ROSE, 0.4),
+                 line("M0 -71q1 7 6 4", INK, 1.6)),
         flat(ellipse(0, -73, 4.5, 3.2), INK), at(0, -51, bow(ribbon), scale=0.42))
 
 
@@ -97,9 +102,11 @@ def lamp(colour=BUTTER, base=LILAC, lit=True):
 def plant(pot=PINK):
     """In its pot, 130 tall."""
     tips = ((-46, -88), (46, -92), (-26, -120), (28, -122), (0, -134))
-    return join((shape(leaf(0, -40, x, y, 24), LEAF if i % 2 else MINT, line(f"M0 -40L{x} {y}", WHITE, 1.5, 0.5), width=2.5)
+    return join((shape(leaf(0, -40, x, y, 24), LEAF if i % 2 else MINT, line(f"M0 -40L{x} {y}", WHITE, 1.5, 0.5),
+                       width=2.5)
                  for i, (x, y) in enumerate(tips)),
-                shape(polygon([(-27, -42), (27, -42), (20, 0), (-20, 0)], 6), pot, flat(heart(0, -19, 9), WHITE, 0.8), shade=6),
+                shape(polygon([(-27, -42), (27, -42), (20, 0), (-20, 0)], 6), pot, flat(heart(0, -19, 9), WHITE, 0.8),
+                      shade=6),
                 shape(box(0, -44, 62, 14, 6), lighter(pot)))
 
 
@@ -115,7 +122,8 @@ def books(colours=PARTY):
 def gift(colour=SKY, ribbon=PINK):
     """76 wide, 85 tall."""
     band = flat(rect(-7, -70, 14, 70), ribbon)
-    return join(at(0, -68, bow(ribbon), scale=0.7), shape(rect(-33, -52, 66, 52, 5), colour, band, pattern=dots(step=16), shade=6),
+    return join(at(0, -68, bow(ribbon), scale=0.7),
+                shape(rect(-33, -52, 66, 52, 5), colour, band, pattern=dots(step=16), shade=6),
                 shape(rect(-38, -64, 76, 17, 5), lighter(colour, 0.2), band))
 
 
@@ -123,7 +131,8 @@ def cookie(seed=0):
     """64 across."""
     chips = ((-14, -12), (8, -17), (17, 3), (-1, 1), (-16, 11), (4, 18))
     return shape(blob(0, 0, 32, seed=seed, wobble=0.04), WOOD,
-                 (flat(blob(x, y, 4.6, seed=seed + x, lumps=5), darker(COCOA)) for x, y in chips), shade=6, shine=3, width=2.5)
+                 (flat(blob(x, y, 4.6, seed=seed + x, lumps=5), darker(COCOA)) for x, y in chips), shade=6, shine=3,
+                 width=2.5)
 
 
 def sweet(colour=PINK):
@@ -140,7 +149,10 @@ def lollipop(colour=PINK):
 
 def cupcake(icing=PINK, case=SKY):
     """90 tall."""
-    return join(shape(polygon([(-31, -36), (31, -36), (23, 0), (-23, 0)], 5), case, pattern=stripes(step=12, angle=90), width=2.5),
-                shape("M-30 -32C-44 -36 -38 -54 -26 -54C-28 -70 -12 -74 0 -76C12 -74 28 -70 26 -54C38 -54 44 -36 30 -32"
-                      "Q0 -24 -30 -32z", lighter(icing), line("M-26 -54Q0 -44 20 -54", edge(icing), 2, 0.4), shade=5, width=2.5),
+    return join(shape(polygon([(-31, -36), (31, -36), (23, 0), (-23, 0)], 5), case, pattern=stripes(step=12, angle=90),
+                      width=2.5),
+                shape("M-30 -32C-44 -36 -38 -54 -26 -54C-28 -70 -12 -74 0 -76"
+                      "C12 -74 28 -70 26 -54C38 -54 44 -36 30 -32"
+                      "Q0 -24 -30 -32z", lighter(icing), line("M-26 -54Q0 -44 20 -54", edge(icing), 2, 0.4), shade=5,
+                      width=2.5),
                 shape(circle(0, -80, 9), CHERRY, highlight("M-4 -82l2 -2", 2.5), width=2))

@@ -38,7 +38,8 @@ def wall(colour=LILAC, bottom=530, paper=None, striped=True):
 def wainscot(top=430, bottom=530, colour="#fbe9f6"):
     """Panelling under a white rail."""
     panels = "".join(rect(x + 14, top + 28, 100, bottom - top - 46, 7) for x in range(0, WIDTH, 128))
-    return join(flat(rect(0, top, WIDTH, bottom - top), colour), line(panels, darker(colour, 0.13), 3), skirting(top + 15))
+    return join(flat(rect(0, top, WIDTH, bottom - top), colour), line(panels, darker(colour, 0.13), 3),
+                skirting(top + 15))
 
 
 def skirting(bottom, colour=WHITE):
@@ -111,7 +112,8 @@ def window(width=230, height=250, curtains=PINK, night=True, bars=True, moon=Tru
     else:
         sky = flat(pane, linear(SKY, lighter(SKY, 0.7))) + flat(cloud(x * 0.3, -y * 0.35, x * 0.8), WHITE)
     land = "#39357f" if night else lighter(MINT, 0.2)
-    hills = (flat(ellipse(x * 0.6, y, x, y * 0.24), lighter(land, 0.12)) + flat(ellipse(-x * 0.6, y, x, y * 0.32), land))
+    hills = (flat(ellipse(x * 0.6, y, x, y * 0.24), lighter(land, 0.12))
+             + flat(ellipse(-x * 0.6, y, x, y * 0.32), land))
     return join(clip(pane, sky, hills), line(pane, darker(WHITE, 0.35), 17), line(pane, WHITE, 13),
                 bars and line(f"M0 {-y}V{y}M{-x} {y * 0.1}H{x}", WHITE, 7),
                 shape(box(0, y + 8, width + 44, 16, 7), WHITE, width=2),
@@ -121,8 +123,10 @@ def window(width=230, height=250, curtains=PINK, night=True, bars=True, moon=Tru
 def drapes(width, height, colour=PINK, top=0, pattern=None):
     """A pair of tied-back curtains on a rod, centred on x = 0."""
     tie = height * 0.62
-    cloth = (f"M-118 0C-112 {tie * .5} -80 {tie * .85} -42 {tie}C-58 {tie * 1.2} -64 {height * .9} -62 {height}"
-             f"q12 12 23 2q12 10 23 0q10 6 20 -4C0 {height * .85} -8 {tie * 1.15} -14 {tie}C6 {tie * .7} 2 {tie * .3} 0 0z")
+    cloth = (f"M-118 0C-112 {tie * .5} -80 {tie * .85} -42 {tie}"
+             f"C-58 {tie * 1.2} -64 {height * .9} -62 {height}"
+             f"q12 12 23 2q12 10 23 0q10 6 20 -4"
+             f"C0 {height * .85} -8 {tie * 1.15} -14 {tie}C6 {tie * .7} 2 {tie * .3} 0 0z")
     folds = (f"M-78 8C-74 {tie * .5} -54 {tie * .8} -32 {tie}Q-42 {tie * 1.3} -39 {height}"
              f"M-38 8C-34 {tie * .4} -26 {tie * .8} -23 {tie}Q-18 {tie * 1.3} -16 {height}")
     curtain = (shape(cloth, lighter(colour, 0.22), line(folds, edge(colour), 2, 0.35), pattern=pattern, shade=8)
@@ -150,7 +154,8 @@ def bunting(x1, y1, x2, y2, sag=55, colours=PARTY):
 def fairy_lights(x1, y1, x2, y2, sag=40, colours=PARTY):
     string, spots = _garland(x1, y1, x2, y2, sag, 44)
     return line(string, lighter(LILAC, 0.7), 2) + join(
-        at(x, y, glow(0, 12, 27, opacity=0.85), shape(ellipse(0, 12, 6.5, 9), lighter(colours[i % len(colours)], 0.3), width=1.5),
+        at(x, y, glow(0, 12, 27, opacity=0.85),
+           shape(ellipse(0, 12, 6.5, 9), lighter(colours[i % len(colours)], 0.3), width=1.5),
            flat(box(0, 2, 7, 6, 2), WHITE), rotate=slope) for i, (x, y, slope) in enumerate(spots))
 
 
@@ -167,17 +172,21 @@ def shelf(width=180, *things, colour=WHITE):
 
 def frame(width=90, height=110, *picture, colour=BUTTER, paper=CREAM):
     """A framed picture about its middle; a heart unless given another."""
-    return join(flat(box(3, 5, width, height, 9), SHADE, 0.15), shape(box(0, 0, width, height, 9), colour, width=2.5, shine=3),
+    return join(flat(box(3, 5, width, height, 9), SHADE, 0.15),
+                shape(box(0, 0, width, height, 9), colour, width=2.5, shine=3),
                 shape(box(0, 0, width - 20, height - 20, 4), paper,
-                      picture or shape(heart(0, 0, min(width, height) * 0.24), PINK, width=2), width=2, outline=edge(colour)))
+                      picture or shape(heart(0, 0, min(width, height) * 0.24), PINK, width=2), width=2,
+                      outline=edge(colour)))
 
 
 def drawers(width=130, height=120, colour=LILAC, rows=2):
     """A chest standing on the origin; things on top of it stand on y = -height."""
     pale, step = lighter(colour, 0.45), (height - 36) / rows
-    return join(ground_shadow(0, 0, width * 0.62, 10), mirrored(shape(rect(width / 2 - 26, -18, 15, 19, 5), pale, width=2.5)),
+    return join(ground_shadow(0, 0, width * 0.62, 10),
+                mirrored(shape(rect(width / 2 - 26, -18, 15, 19, 5), pale, width=2.5)),
                 shape(rect(-width / 2, 6 - height, width, height - 18, 8), pale, shade=6, width=2.5),
-                (shape(rect(11 - width / 2, 19 - height + row * step, width - 22, step - 7, 6), lighter(colour, 0.72), width=2,
+                (shape(rect(11 - width / 2, 19 - height + row * step, width - 22, step - 7, 6), lighter(colour, 0.72),
+                       width=2,
                        outline=darker(colour)) + shape(heart(0, 16 - height + (row + 0.5) * step, 7), PINK, width=1.5)
                  for row in range(rows)),
                 shape(rect(-width / 2 - 7, -height, width + 14, 13, 6), WHITE, width=2.5))

@@ -26,7 +26,8 @@ def hint_ring():
 
 
 def hint_hand():
-    fingers = [rect(-24, -58, 22, 84, 11), rect(-4, -18, 19, 50, 9.5), rect(12, -13, 18, 48, 9), rect(27, -6, 16, 42, 8),
+    fingers = [rect(-24, -58, 22, 84, 11), rect(-4, -18, 19, 50, 9.5), rect(12, -13, 18, 48, 9),
+               rect(27, -6, 16, 42, 8),
                rect(-24, 6, 67, 42, 20), "M-18 44L-43 12C-50 0 -36 -8 -28 2L-10 20z"]
     return join(merged(fingers, WHITE, line("M-3 -10V8M14 -6V10M29 0V12", edge(WHITE), 2.5)),
                 shape(rect(-19, 42, 56, 16, 7), PINK))
@@ -36,12 +37,14 @@ def count(path, colour):
     badge = shape(scallop(0, 0, 128, count=14), WHITE, flat(circle(0, 0, 118), lighter(colour, 0.78)),
                   line(circle(0, 0, 118), colour, 4, dash=(0, 13)), outline=edge(colour), width=4)
     figure = join(at(0, 6, line(path, INK, 42, 0.2)), tube(path, colour, 32, 4), at(-3, -5, line(path, WHITE, 8, 0.45)))
-    return svg(310, 310, drop_shadow(badge), at(0, 0, figure, scale=0.86 if path == COUNTS[0][0] else 1.05), centred=True)
+    return svg(310, 310, drop_shadow(badge), at(0, 0, figure, scale=0.86 if path == COUNTS[0][0] else 1.05),
+               centred=True)
 
 
 def night_veil():
-    return backdrop(flat(FRAME, radial("#5a48ad", "#2b2468", radius=0.75)), flat(FRAME, moons(step=128, opacity=0.07)),
-                    fade(0.6, props.twinkles([(60, 190, 12), (120, 420, 8), (52, 640, 11), (512, 420, 13), (960, 260, 9),
+    return backdrop(flat(FRAME, radial("#6656dd", "#2c2a8c", radius=0.75)), flat(FRAME, moons(step=128, opacity=0.07)),
+                    fade(0.6, props.twinkles([(60, 190, 12), (120, 420, 8), (52, 640, 11), (512, 420, 13),
+                                              (960, 260, 9),
                                               (905, 450, 12), (975, 660, 9)])))
 
 
@@ -59,5 +62,6 @@ def assets():
         yield Picture(f"countToStart{number}.png", count(path, colour))
 
     yield Picture("character_selection_black.png", night_veil())
-    yield Picture("P1_ZV_Transaprant_Image.png", backdrop(flat(FRAME, radial((0, NIGHT, 0.2), (1, NIGHT, 0.45), radius=0.75))))
+    yield Picture("P1_ZV_Transaprant_Image.png",
+                  backdrop(flat(FRAME, radial((0, NIGHT, 0.14), (1, NIGHT, 0.3), radius=0.75))))
     yield Picture("Main_Brush_9.png", svg(24, 24, flat(circle(12, 12, 12), radial((0.75, WHITE, 1), (1, WHITE, 0)))))

@@ -15,7 +15,8 @@ def _plain(path):
 
 def textures():
     return {
-        BUBBLE: join(flat(circle(0, 0, 29), radial((0.55, WHITE, 0.12), (1, WHITE, 0.7))), line(circle(0, 0, 29), WHITE, 2),
+        BUBBLE: join(flat(circle(0, 0, 29), radial((0.55, WHITE, 0.12), (1, WHITE, 0.7))),
+                     line(circle(0, 0, 29), WHITE, 2),
                      highlight(arc(0, 0, 20, 200, 250), 5, 1), highlight(arc(0, 0, 21, 30, 50), 3)),
         CONFETTI: flat("M-20 -16Q0 -4 20 -16V12Q0 24 -20 12z", WHITE),
         DOT: glow(0, 0, 31, WHITE, 1) + flat(circle(0, 0, 10), WHITE),
@@ -45,6 +46,7 @@ def assets():
     yield burst("pillow.plist", FEATHER, 24, speed=(210, 100), area=(24, 14), size=(50, 14), colour="#fff0f8")
     yield burst("blue_particle.plist", STAR, 30, speed=(190, 100), gravity=(0, -90), size=(38, 14), end_size=12,
                 colour="#7fd0ff", colour_spread=(0.2, 0.1, 0), end_opacity=0.3)
-    yield burst("bubbles.plist", BUBBLE, 70, duration=1, life=(2.4, 0.5), angle=(90, 22), speed=(290, 110), gravity=(0, 20),
+    yield burst("bubbles.plist", BUBBLE, 70, duration=1, life=(2.4, 0.5), angle=(90, 22), speed=(290, 110),
+                gravity=(0, 20),
                 area=(440, 0), size=(48, 26), end_size=(76, 26), rotation=0, spin=0, colour="#d5efff",
                 colour_spread=(0.16, 0.1, 0), end_opacity=0.15)
