@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/play/Player.h"
+
+// Each plays a level by touches alone, from its first scene as `Player::openLevel` leaves it, until the level
+// map is back.
+
+namespace lullamoor {
+
+void playBalloons(Player& player);
+void playBedBouncing(Player& player);
+void playCandyHunt(Player& player);
+void playCycleRace(Player& player);
+void playDreamMatching(Player& player);
+void playDressUp(Player& player);
+void playCleanUpAndFacePainting(Player& player);
+void playInvitationCard(Player& player);
+void playJumpingRace(Player& player);
+void playManicure(Player& player);
+void playKitchenAndEating(Player& player);
+void playPillowMakingAndFight(Player& player);
+
+}  // namespace lullamoor
