@@ -1,5 +1,7 @@
 #include "Classes/shell/Character_Selection2.h"
 
+#include "Classes/play/Bouncing_View.h"
+
 namespace lullamoor {
 namespace {
 
@@ -35,8 +37,8 @@ void Character_Selection2::touchesBegan(const Touches& touches) {
         busy = true;
         after(1, &Character_Selection2::ActionFinished);
         if (toggle(girl)) select_char1.at(girl) = isPicked(girl) ? 1 : 0;
-    } else {
-        pressProceed(point);
+    } else if (pressProceed(point)) {
+        turnPageTo(Bouncing_View::scene());
     }
 }
 

@@ -23,6 +23,9 @@ inline int which_char;
 /// 1 in the slots (1..4) of the girls picked on the two-girl picker.
 inline std::array<int, kGirlCount + 1> select_char1;
 
+/// Only ever logged.
+inline constexpr int char_no1 = 0, char_no2 = 0;
+
 /// The fabric, 1..3, of the pillow that was made last.
 inline int pilow_no;
 

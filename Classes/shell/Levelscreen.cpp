@@ -2,6 +2,7 @@
 
 #include "Classes/kit/MyEffect.h"
 #include "Classes/kit/demoClass.h"
+#include "Classes/play/lm_balloonview.h"
 #include "Classes/shell/Character_Selection1.h"
 #include "Classes/shell/Character_Selection2.h"
 #include "Classes/shell/MainScreen.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 1: balloons
-    nullptr,
+    lm_balloonview::scene,
     // 2: bed bouncing
     Character_Selection2::scene,
     // 3: candy hunt
