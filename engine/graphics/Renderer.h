@@ -48,6 +48,9 @@ public:
                      Blend blend = {});
 
     void fill(const Rect& area, const Transform& transform, Pixel color);
+
+    /// In the tints of its corners alone.
+    void fillQuad(const Quad& quad) { drawQuad(*white_, quad); }
     void drawQuad(Texture& texture, const Quad& quad, Blend blend = {});
 
     /// The number of draw calls made so far.

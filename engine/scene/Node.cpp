@@ -84,7 +84,10 @@ void Node::enter() {
     if (running_) return;
     running_ = true;
     onEnter();
-    for (const auto& child : std::vector(children_)) child->enter();
+    for (const auto& child : std::vector(children_)) {
+        // An earlier child may have removed this one, or all of us, as it entered.
+        if (running_ && child->parent_ == this) child->enter();
+    }
 }
 
 void Node::exit() {
