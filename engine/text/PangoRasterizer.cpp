@@ -102,3 +102,10 @@ Image PangoRasterizer::rasterize(const std::string& text, const std::string& fam
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig loses a few bytes, once, as it reads the system's configuration.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
