@@ -2,6 +2,7 @@
 
 #include "Classes/kit/MyEffect.h"
 #include "Classes/kit/demoClass.h"
+#include "Classes/play/Candy_Hunt_View.h"
 #include "Classes/play/lm_balloonview.h"
 #include "Classes/shell/Character_Selection1.h"
 #include "Classes/shell/Character_Selection2.h"
@@ -18,7 +19,7 @@ constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 2: bed bouncing
     Character_Selection2::scene,
     // 3: candy hunt
-    nullptr,
+    Candy_Hunt_View::scene,
     // 4: cycle race
     Character_Selection1::scene,
     // 5: dream matching
