@@ -20,6 +20,10 @@ if(LULLAMOOR_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(LULLAMOOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(LULLAMOOR_TESTS)
     enable_testing()
 endif()

@@ -6,6 +6,7 @@
 #include "engine/image/Png.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/Files.h"
+#include "tests/support/EmptyApplication.h"
 #include "tests/support/HeadlessHost.h"
 
 namespace lullamoor {
@@ -13,16 +14,6 @@ namespace lullamoor {
 /// The engine on an empty 1024 x 768 scene, with an asset folder that the test fills.
 class EngineTest : public testing::Test {
 protected:
-    class EmptyApplication : public engine::Application {
-        bool didFinishLaunching() override {
-            engine::director().setFrameSize({1024, 768});
-            engine::director().replaceScene(std::make_shared<engine::Scene>());
-            return true;
-        }
-        void didEnterBackground() override { engine::director().pause(); }
-        void willEnterForeground() override { engine::director().resume(); }
-    };
-
     EngineTest() { host.runtime(); }
 
     engine::Scene& scene() { return *engine::director().runningScene(); }
@@ -39,8 +30,7 @@ protected:
     }
 
     TemporaryFolder assets;
-    HeadlessHost host{
-        {.assetFolder = assets.path(), .application = [] { return std::make_unique<EmptyApplication>(); }}};
+    HeadlessHost host{{.assetFolder = assets.path(), .application = EmptyApplication::make}};
 };
 
 }  // namespace lullamoor

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/math/Random.h"
 #include "engine/scene/RenderTexture.h"
+#include "tests/support/EmptyApplication.h"
 #include "tests/support/HeadlessHost.h"
 
 namespace lullamoor {
@@ -30,18 +31,7 @@ public:
                                         benchmark::Counter::kAvgIterations};
     }
 
-    HeadlessHost host{{.application = [] { return std::make_unique<EmptyApplication>(); }}};
-
-private:
-    class EmptyApplication : public Application {
-        bool didFinishLaunching() override {
-            director().setFrameSize(kFrame);
-            director().replaceScene(std::make_shared<Scene>());
-            return true;
-        }
-        void didEnterBackground() override {}
-        void willEnterForeground() override {}
-    };
+    HeadlessHost host{{.application = EmptyApplication::make}};
 };
 
 Ptr<Texture> veil(Size size) {

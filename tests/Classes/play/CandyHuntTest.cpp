@@ -30,7 +30,7 @@ TEST_F(CandyHuntTest, EveryThingThatIsWishedForCanBeFoundInTheLight) {
             const int before = player.timesHeard("toy tap.mp3");
             lightUp(player, point);
             if (found.insert(wished).second) {
-                const engine::Pixel beside = pixelAt(player.shot(), point + Vec2{0, 36});
+                const engine::Pixel beside = pixelAt(player.shot(), point + Vec2{34, 0});
                 EXPECT_GT(beside.r + beside.g + beside.b, 300) << wished << " lies in the dark";
             }
             player.tap(point);
