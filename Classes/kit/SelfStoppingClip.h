@@ -16,6 +16,13 @@ public:
         after(clip.seconds, &SelfStoppingClip::stop);
     }
 
+    /// The same for a short clip that repeats until its time is up.
+    void loop(const Clip& clip) {
+        if (isPlaying()) return;
+        id_ = audio().loopEffect(clip.file);
+        after(clip.seconds, &SelfStoppingClip::stop);
+    }
+
     void stop() {
         cancel(&SelfStoppingClip::stop);
         audio().stopEffect(id_);

@@ -1,5 +1,6 @@
 #include "Classes/shell/Levelscreen.h"
 
+#include "Classes/craft/Pilow_Fight_View.h"
 #include "Classes/kit/MyEffect.h"
 #include "Classes/kit/demoClass.h"
 #include "Classes/play/Candy_Hunt_View.h"
@@ -37,7 +38,7 @@ constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 11: kitchen and eating
     nullptr,
     // 12: pillow making and pillow fight
-    nullptr,
+    Pilow_Fight_View::scene,
 };
 
 constexpr int kLockedOpacity = 125;

@@ -2,6 +2,7 @@
 
 from .clips import HOPS, IDLE, add_bounce, add_clips
 from .girls import BOB, GIRLS, PUFFS
+from .peeping import add_peeping
 from .rig import rig
 
 # The beds stand high in the frame: at full size a bouncing girl would lose the top of her head.
@@ -19,6 +20,7 @@ def bouncing_girl(girl):
     skeleton = rig(girl, BOUNCING_SIZE)
     add_clips(skeleton, IDLE)
     add_bounce(skeleton)
+    add_peeping(skeleton)
     return skeleton
 
 

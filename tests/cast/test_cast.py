@@ -66,6 +66,8 @@ class Clips(unittest.TestCase):
         bouncing = skeletons.bouncing_girl(BRAIDS)
         for cycle in ("Jump_Cycle", "Jump_Cycle_EB"):
             self.assert_chains(bouncing, idle + ["Jump_Start", cycle, "Jump_to_Normal", "Ideal"])
+        ducking = [f"hide_and_peep_animation_{step}" for step in ("hide", "show", "show_idle", "show_hited")]
+        self.assert_chains(bouncing, ["Ideal", *ducking, "Ideal"])
         self.assertEqual({bouncing.clips[name].duration for name in idle}, {1})
 
     def test_a_bounce_stays_in_the_frame_and_lands_with_the_thump(self):
@@ -78,3 +80,10 @@ class Clips(unittest.TestCase):
             self.assertLess(abs(then), 1)
             highest = max(-bounds(skeleton.posed("Jump_Cycle", time))[1] for time in (0.25, 0.38, 0.5))
             self.assertLess(315 + 0.45 * highest, 768, girl.hairdo)
+
+    def test_a_ducking_girl_never_comes_out_under_the_sofa(self):
+        for girl in GIRLS.values():
+            skeleton = skeletons.bouncing_girl(girl)
+            for time in (0.15, 0.2, 0.25, 0.34, 0.7):
+                lowest = bounds(skeleton.posed("hide_and_peep_animation_hide", time))[3]
+                self.assertGreater(300 - 0.4 * lowest, 263, (girl.hairdo, time))
