@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
@@ -26,11 +27,11 @@ std::vector<std::uint8_t> storedRows(const Image& image, Alpha alpha) {
 
 }  // namespace
 
-std::optional<Image> decodePng(std::string_view bytes) {
+std::optional<Image> decodePng(std::string_view bytes, int longestSide) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (png.width > kLongestPictureSide || png.height > kLongestPictureSide) {
+    if (std::cmp_greater(std::max(png.width, png.height), longestSide)) {
         png_image_free(&png);
         return std::nullopt;
     }

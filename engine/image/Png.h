@@ -13,8 +13,8 @@ inline constexpr int kLongestPictureSide = 4096;
 
 enum class Alpha { Keep, Drop };
 
-/// Nothing for bytes that are no whole PNG, or one that is absurdly large.
-std::optional<Image> decodePng(std::string_view bytes);
+/// Nothing for bytes that are no whole PNG, or one with a side above `longestSide`.
+std::optional<Image> decodePng(std::string_view bytes, int longestSide = kLongestPictureSide);
 
 std::optional<Image> readPng(const std::string& path);
 

@@ -1,0 +1,5 @@
+package org.lullamoor.game_bridge;
+
+public final class Messages {
+    public static native void send(String json);
+}
