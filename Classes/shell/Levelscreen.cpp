@@ -1,6 +1,7 @@
 #include "Classes/shell/Levelscreen.h"
 
 #include "Classes/craft/Pilow_Fight_View.h"
+#include "Classes/home/PANVIEW.h"
 #include "Classes/kit/MyEffect.h"
 #include "Classes/kit/demoClass.h"
 #include "Classes/play/Candy_Hunt_View.h"
@@ -36,7 +37,7 @@ constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 10: manicure
     nullptr,
     // 11: kitchen and eating
-    nullptr,
+    PANVIEW::scene,
     // 12: pillow making and pillow fight
     Pilow_Fight_View::scene,
 };

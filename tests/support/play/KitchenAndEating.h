@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "tests/support/play/Player.h"
+
+namespace lullamoor::kitchen {
+
+/// One thing to do in the kitchen: a tap, or carrying something to its hint ring.
+struct Step {
+    const char* name;
+    Vec2 from;
+    const char* carried;  ///< The picture that is taken at `from`; null for a tap.
+    Vec2 ring;
+    double showsAfter;  ///< When its effect is best seen.
+    double takes;       ///< Until the next step can begin.
+};
+
+/// From the moment the kitchen takes touches to the page turn.
+std::span<const Step> recipe();
+void waitForFirstStep(Player& player);
+void perform(Player& player, const Step& step);
+
+inline constexpr Vec2 kPlate{535, 225};
+inline constexpr Vec2 kPopcorn{713, 233};
+inline constexpr std::array<Vec2, 4> kGlasses{{{373, 233}, {454, 267}, {619, 265}, {789, 234}}};
+
+void waitForTable(Player& player);
+
+/// Takes the food at the point and holds it to a girl's mouth, passing the others below their chins.
+void offer(Player& player, Vec2 food, int seat);
+
+/// The same, and lets go and waits until she has finished.
+void serve(Player& player, Vec2 food, int seat);
+
+}  // namespace lullamoor::kitchen
