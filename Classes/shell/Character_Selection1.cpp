@@ -1,5 +1,7 @@
 #include "Classes/shell/Character_Selection1.h"
 
+#include "Classes/craft/lm_dressupview.h"
+
 namespace lullamoor {
 namespace {
 
@@ -33,7 +35,7 @@ constexpr std::array kGames{
     // cycle race
     Game{4, {1, 2, 3, 4}, nullptr},
     // dress-up
-    Game{6, {1, 3, 2, 4}, nullptr},
+    Game{6, {1, 3, 2, 4}, &lm_dressupview::scene},
     // jumping race
     Game{9, {1, 4, 3, 2}, nullptr},
 };

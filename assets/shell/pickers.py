@@ -62,7 +62,7 @@ def wardrobe():
 
 
 def dressing_room():
-    """The girl stands at x = 538; the clothes panel covers the left 300."""
+    """The girl stands at x = 538; the two clothes cabinets hide what is at x = 90 and x = 220."""
     stage = join(ground_shadow(0, 34, 200, 40), shape("M-180 0V24A180 42 0 0 0 180 24V0z", lighter(LILAC, 0.2),
                                                       pattern=stripes(step=30, angle=90, opacity=0.25)),
                  shape(ellipse(0, 0, 180, 42), lighter(LILAC, 0.7),
@@ -70,11 +70,10 @@ def dressing_room():
     return room.backdrop(
         room.wall(lighter(PINK, 0.25), 560, scatter(flat(heart(0, 0, 8), WHITE), 96, opacity=0.4)),
         room.wainscot(460, 560, "#fff6fa"), room.wood_floor(560),
-        at(176, 250, room.window(150, 190, LILAC), scale=0.86),
+        at(84, 250, room.frame(84, 104)), at(220, 250, room.window(104, 170, None), scale=0.86),
         room.fairy_lights(0, 10, 400, 6, 36), room.fairy_lights(676, 6, 1024, 10, 36),
         at(538, 320, mirror(), scale=(1.08, 0.92)), at(872, 610, wardrobe()), at(538, 672, stage),
-        at(150, 610, room.drawers(150, 130), at(-24, -130, props.teddy(), scale=0.75),
-           at(44, -130, props.plant(), scale=0.5)),
+        at(220, 610, room.drawers(96, 120), at(0, -120, props.plant(), scale=0.7)),
         at(812, 712, ground_shadow(0, 0, 46), props.gift(lighter(SKY), lighter(PINK))))
 
 
