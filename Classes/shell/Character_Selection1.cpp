@@ -1,6 +1,8 @@
 #include "Classes/shell/Character_Selection1.h"
 
 #include "Classes/craft/lm_dressupview.h"
+#include "Classes/play/Phase4_Cycle_Race.h"
+#include "Classes/play/Phase9_Jumping.h"
 
 namespace lullamoor {
 namespace {
@@ -33,11 +35,11 @@ struct Game {
 
 constexpr std::array kGames{
     // cycle race
-    Game{4, {1, 2, 3, 4}, nullptr},
+    Game{4, {1, 2, 3, 4}, &Phase4_Cycle_Race::scene},
     // dress-up
     Game{6, {1, 3, 2, 4}, &lm_dressupview::scene},
     // jumping race
-    Game{9, {1, 4, 3, 2}, nullptr},
+    Game{9, {1, 4, 3, 2}, &Phase9_Jumping::scene},
 };
 
 }  // namespace
