@@ -28,4 +28,9 @@ inline Action pulse(float seconds, float first, float second = 1) {
     return forever(sequence(scaleTo(seconds, first), scaleTo(seconds, second)));
 }
 
+/// How a ring that marks a target shrinks and swells, without end.
+inline Action ringPulse() {
+    return forever(sequence(scaleTo(0.5f, 0.3f), delay(0.01f), scaleTo(0.5f, {0.8f, 1.05f}), delay(0.01f)));
+}
+
 }  // namespace lullamoor

@@ -2,6 +2,7 @@
 
 #include "Classes/craft/Pilow_Fight_View.h"
 #include "Classes/home/PANVIEW.h"
+#include "Classes/home/Trash_View.h"
 #include "Classes/kit/MyEffect.h"
 #include "Classes/kit/demoClass.h"
 #include "Classes/play/Candy_Hunt_View.h"
@@ -29,7 +30,7 @@ constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 6: dress-up
     Character_Selection1::scene,
     // 7: room clean-up and face painting
-    nullptr,
+    Trash_View::scene,
     // 8: invitation card
     nullptr,
     // 9: jumping race
