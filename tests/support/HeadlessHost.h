@@ -54,11 +54,11 @@ struct HeadlessOptions {
 class HeadlessHost {
 public:
     explicit HeadlessHost(HeadlessOptions options = {});
-    ~HeadlessHost();
+    virtual ~HeadlessHost();
 
     engine::Runtime& runtime();
 
-    void step();
+    virtual void step();
     void wait(double seconds);
     double time() const;
 

@@ -18,7 +18,7 @@ class CycleRaceTest : public GameTest {
 protected:
     void startRace(int girl = 1) {
         player.openLevel(4);
-        enterRace(player, girl);
+        player.pickGirls({girl});
         player.wait(6);
     }
 
@@ -113,7 +113,7 @@ TEST_F(CycleRaceTest, MudSlowsHerOnlyInHerOwnLaneEvenInASqueezedView) {
 
 TEST_F(CycleRaceTest, TheBallAnswersOnlyAfterTheCountdownAndWithinItsReach) {
     player.openLevel(4);
-    enterRace(player, 1);
+    player.pickGirls({1});
     player.wait(5.5);
     player.drag(kJoystickBall, kPedalLowerLane, 0.1);
     player.wait(0.5);

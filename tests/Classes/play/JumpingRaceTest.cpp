@@ -13,7 +13,7 @@ class JumpingRaceTest : public GameTest {
 protected:
     void startRace(int girl = 1) {
         player.openLevel(9);
-        enterRace(player, girl);
+        player.pickGirls({girl});
         player.wait(6);
         resultsBefore = results();
     }
@@ -98,7 +98,7 @@ TEST_F(JumpingRaceTest, ThePickedGirlIsTheOneWhoJumps) {
         {0x45, 0x3a, 0x66}, {0xec, 0x74, 0x3c}, {0xff, 0xcf, 0x5c}, {0x4f, 0x2f, 0x2c}};
     for (int girl = 1; girl <= 4; ++girl) {
         player.openLevel(9);
-        enterRace(player, girl);
+        player.pickGirls({girl});
         const engine::Pixel seen = pixelAt(player.shot(), {802, 412});
         const engine::Color hair = hairOfGirl[girl - 1];
         EXPECT_LT(std::abs(seen.r - hair.r) + std::abs(seen.g - hair.g) + std::abs(seen.b - hair.b), 70)

@@ -22,8 +22,7 @@ void popABalloon(Player& player) {
 void playBalloons(Player& player) {
     player.wait(3);
     player.snapshot("balloons-start");
-    const int chimes = player.timesHeard("magic-chime-01.mp3");
-    for (int taps = 1; taps <= 10 && player.timesHeard("magic-chime-01.mp3") == chimes; ++taps) {
+    for (int taps = 1; taps <= 10 && player.sees("setting.png"); ++taps) {
         popABalloon(player);
         player.wait(0.3);
         if (taps == 3) player.snapshot("balloons-burst");

@@ -21,7 +21,7 @@ void lightUp(Player& player, Vec2 point) {
 void playCandyHunt(Player& player) {
     player.wait(2.6);
     player.snapshot("candy-start");
-    for (int tries = 0; tries < 10 && player.screen() != Player::kMap; ++tries) {
+    for (int tries = 0; tries < 15 && player.screen() != Player::kMap; ++tries) {
         const auto wished = player.findAll(wishedObject(player));
         if (!wished.empty()) {
             lightUp(player, wished[0].box.centre());

@@ -2,8 +2,8 @@
 
 #include "tests/support/play/Player.h"
 
-// Each plays a level by touches alone, from its first scene as `Player::openLevel` leaves it, until the level
-// map is back.
+// Each plays a level by touches alone, from whatever state it finds the level in, until the level map is
+// back.
 
 namespace lullamoor {
 
@@ -19,5 +19,11 @@ void playJumpingRace(Player& player);
 void playManicure(Player& player);
 void playKitchenAndEating(Player& player);
 void playPillowMakingAndFight(Player& player);
+
+/// The one of those for the level, 1..12.
+void finishLevel(Player& player, int level);
+
+/// Opens the level and finishes it.
+void playLevel(Player& player, int level);
 
 }  // namespace lullamoor

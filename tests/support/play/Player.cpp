@@ -15,6 +15,8 @@ namespace {
 constexpr Vec2 kMiddleButton{512, 409};
 constexpr std::string_view kLevelStored = "levelNoSeq ";
 
+struct BrokenOff {};
+
 }  // namespace
 
 void Player::unlockUpTo(int level) {
@@ -56,15 +58,20 @@ void Player::turnMapTo(int level) {
 
 void Player::pickGirls(std::initializer_list<int> girls) {
     const std::string picker = screen();
+    if (!picker.starts_with("Character Selection")) return;
     for (const int girl : girls) {
+        const std::string portrait = formatted("character_selection_%d.png", girl);
+        const auto isHers = [&](const ShownSprite& tick) {
+            return find(portrait).box.contains(tick.box.centre());
+        };
         // A girl who is in the middle of a bounce takes no tap.
-        const std::size_t ticks = findAll("dec_Right-icon.png").size();
-        waitUntil(
-            [&] {
-                tapOn(formatted("character_selection_%d.png", girl));
-                return findAll("dec_Right-icon.png").size() > ticks;
-            },
-            5, formatted("girl %d to be ticked", girl));
+        const auto settled = [&] {
+            if (find("character_selection_back.png").opacity == 255) return true;
+            if (std::ranges::any_of(findAll("dec_Right-icon.png"), isHers)) return true;
+            tapOn(portrait);
+            return false;
+        };
+        waitUntil(settled, 5, formatted("girl %d to be ticked", girl));
     }
     tapOn("character_selection_back.png");
     waitUntil([&] { return screen() != picker; }, 1, "the picker to go on");
@@ -86,6 +93,21 @@ void Player::waitUntil(const std::function<bool()>& happened, double patience, c
 
 void Player::waitForScreen(const std::string& name, double patience) {
     waitUntil([&] { return screen() == name; }, patience, name);
+}
+
+void Player::breakOffWhen(std::function<bool()> moment, const std::function<void()>& playing) {
+    breakOffMoment_ = std::move(moment);
+    try {
+        playing();
+    } catch (const BrokenOff&) {
+    }
+    breakOffMoment_ = {};
+    up();
+}
+
+void Player::step() {
+    HeadlessHost::step();
+    if (breakOffMoment_ && breakOffMoment_()) throw BrokenOff{};
 }
 
 std::string Player::screen() const {

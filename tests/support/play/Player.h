@@ -27,7 +27,8 @@ public:
     /// From the level map, or from launch with just that level unlocked, into the level's first scene.
     void openLevel(int level);
 
-    /// On a picker: ticks the girls, counted from the upper left, and goes on into their game.
+    /// On a picker: ticks the girls, counted from the upper left, until enough are, and goes on into their
+    /// game. Anywhere else it does nothing.
     void pickGirls(std::initializer_list<int> girls);
 
     /// Leaves a level by the settings panel, opening it first if it is closed.
@@ -35,6 +36,11 @@ public:
 
     void waitUntil(const std::function<bool()>& happened, double patience, const std::string& what);
     void waitForScreen(const std::string& name, double patience = 10);
+
+    /// Plays until the moment has come, wherever the playing is by then, and lifts her fingers.
+    void breakOffWhen(std::function<bool()> moment, const std::function<void()>& playing);
+
+    void step() override;
 
     /// The name of the screen reported last; empty on the splash.
     std::string screen() const;
@@ -62,6 +68,8 @@ public:
 
 private:
     void turnMapTo(int level);
+
+    std::function<bool()> breakOffMoment_;
 };
 
 }  // namespace lullamoor

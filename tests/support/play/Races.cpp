@@ -22,13 +22,8 @@ bool isRacing(Player& player) {
 
 }  // namespace
 
-void enterRace(Player& player, int girl) {
-    if (!player.sees("character_selection_back.png")) return;
-    player.sees("dec_Right-icon.png") ? player.pickGirls({}) : player.pickGirls({girl});
-}
-
 void playCycleRace(Player& player) {
-    enterRace(player, 2);
+    player.pickGirls({2});
     waitForTheStart(player, "cycling");
     if (player.screen() != kCycleRace) return;
 
@@ -46,7 +41,7 @@ void playCycleRace(Player& player) {
 }
 
 void playJumpingRace(Player& player) {
-    enterRace(player, 4);
+    player.pickGirls({4});
     waitForTheStart(player, "jumping");
     for (int jump = 1; jump <= 30 && isRacing(player); ++jump) {
         player.tap(kJumpButton);

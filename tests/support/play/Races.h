@@ -12,7 +12,4 @@ inline constexpr Vec2 kPedalLowerLane{925, 135};
 inline constexpr Vec2 kPedalUpperLane{925, 170};
 inline constexpr Vec2 kJumpButton{953, 134};
 
-/// Goes on from the picker, if it is showing, with the girl who is ticked already or else with this one.
-void enterRace(Player& player, int girl);
-
 }  // namespace lullamoor

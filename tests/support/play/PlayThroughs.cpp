@@ -1,0 +1,28 @@
+#include "tests/support/play/PlayThroughs.h"
+
+#include <array>
+
+namespace lullamoor {
+
+void finishLevel(Player& player, int level) {
+    constexpr std::array<void (*)(Player&), 12> kPlayThroughs{playBalloons,
+                                                              playBedBouncing,
+                                                              playCandyHunt,
+                                                              playCycleRace,
+                                                              nullptr,
+                                                              playDressUp,
+                                                              playCleanUpAndFacePainting,
+                                                              nullptr,
+                                                              playJumpingRace,
+                                                              nullptr,
+                                                              playKitchenAndEating,
+                                                              playPillowMakingAndFight};
+    if (player.screen() != Player::kMap) kPlayThroughs.at(level - 1)(player);
+}
+
+void playLevel(Player& player, int level) {
+    player.openLevel(level);
+    finishLevel(player, level);
+}
+
+}  // namespace lullamoor
