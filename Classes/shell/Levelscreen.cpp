@@ -5,6 +5,7 @@
 #include "Classes/home/Trash_View.h"
 #include "Classes/kit/MyEffect.h"
 #include "Classes/kit/demoClass.h"
+#include "Classes/manicure/ManiCareFirst.h"
 #include "Classes/play/Candy_Hunt_View.h"
 #include "Classes/play/lm_balloonview.h"
 #include "Classes/shell/Character_Selection1.h"
@@ -36,7 +37,7 @@ constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 9: jumping race
     Character_Selection1::scene,
     // 10: manicure
-    nullptr,
+    ManiCareFirst::scene,
     // 11: kitchen and eating
     PANVIEW::scene,
     // 12: pillow making and pillow fight

@@ -1,0 +1,157 @@
+"""The large hand on its mat, and everything that its five nails can wear."""
+
+from collections import namedtuple
+
+from artkit import *
+from artkit import props
+from artkit.emitters import SPARKLE, burst
+from artkit.room import HEIGHT, WIDTH, backdrop
+from bake.recipes import Picture
+
+from manicure.salon import GIRL, NAIL, NAIL_EDGE, SKIN, SKIN_EDGE, cotton_ball, cut_out, spot
+
+# `tilt` is clockwise from upright; `size` is against the middle finger.
+Finger = namedtuple("Finger", "point overlay tilt size plain designs rough")
+FINGERS = (
+    Finger((407, 426), (407, 426), -36, 1.08, "Fingure_5_nail", "Fingure_5_Texture", "Fingure_5_rough_nail"),
+    Finger((564, 674), (564, 674), -12, 0.98, "Manicure_Viewnail_1Fingure_1", "Fingure_1Manicure_ViewTexture",
+           "NEW_Fingure_1_rough_nail"),
+    Finger((698, 706), (698, 706), 1, 1, "Fingure_2_nail", "Fingure_2_Texture", "NEW_Fingure_2_rough_nail"),
+    Finger((815, 645), (817, 649), 15, 0.96, "Fingure_3_nail", "Fingure_3_Texture", "NEW_Fingure_3_rough_nail"),
+    Finger((954, 503), (954, 503), 40, 0.86, "Fingure_4_nail", "1Fingure_4_Texture", "NEW_Fingure_4_rough_nail"),
+)
+PLATE = "M0 -34C19 -34 27 -22 27 -6V9C27 25 15 33 0 33S-27 25 -27 9V-6C-27 -22 -19 -34 0 -34z"
+
+
+def on(finger, *parts):
+    """Parts drawn about an upright nail, laid on the finger's."""
+    return at(*spot(*finger.point), parts, rotate=finger.tilt, scale=finger.size)
+
+
+def along(finger, across, down):
+    """A point of the frame, measured from the nail across the finger and down it."""
+    beside = polar(*spot(*finger.point), across * finger.size, finger.tilt)
+    return polar(*beside, down, finger.tilt + 90)
+
+
+def _round(finger, left, right):
+    """Up one side from `left` below the nail, over the tip, and down the other as far as `right`."""
+    tip = [(-40, 8), *(polar(0, -2, 40, angle) for angle in (210, 250, 290, 330)), (40, 8)]
+    return [along(finger, *point) for point in [(-41, left), (-41, left / 2), *tip, (41, right / 2), (41, right)]]
+
+
+def hand():
+    thumb, index, middle, ring, little = FINGERS
+    outline = smooth([(590, 800), (590, 800), (590, 670), (560, 606), (500, 548), *_round(thumb, 150, 118), (538, 440),
+                      (570, 438), (577, 390), *_round(index, 200, 160), (644, 274), (652, 274),
+                      *_round(middle, 180, 170), (735, 262),
+                      (739, 262),
+                      *_round(ring, 122, 190), (802, 352), (816, 357), *_round(little, 122, 170), (856, 470),
+                      (836, 570),
+                      (800, 670), (800, 800), (800, 800)])
+    creases = [on(finger, line(f"M-15 {down}q15 -7 30 0M-10 {down + 11}q10 4 20 0", SKIN_EDGE, 2.5, 0.35))
+               for finger, down in zip(FINGERS, (78, 104, 112, 96, 92))]
+    dimples = [line(arc(x, y, 11, 30, 150), SKIN_EDGE, 3, 0.3) for x,
+               y in ((622, 345), (692, 335), (757, 352), (812, 410))]
+    blush = [on(finger, glow(0, 6, 62, "#ffa9a0", 0.55)) for finger in FINGERS]
+    beads = [shape(heart(x, y + 3, 20) if i == 4 else circle(x, y, 14), ROSE if i == 4 else PARTY[abs(i - 4)],
+                   width=2.5, shine=4)
+             for i in (0, 8, 1, 7, 2, 6, 3, 5, 4) for x, y in [(583 + i * 28.3, 660 - (i - 4) ** 2 * 1.3)]]
+    sleeve = join(shape(rect(562, 715, 266, 90, 10), GIRL.pyjamas, pattern=hearts(step=44)),
+                  shape("M566 684Q695 708 824 684Q842 706 832 728Q695 754 558 728Q548 706 566 684z",
+                        lighter(GIRL.pyjamas, 0.5), line("M560 707Q695 732 830 707", WHITE, 3, dash=(7, 10)),
+                        outline=edge(GIRL.pyjamas)))
+    return join(at(8, 12, blur(5, flat(outline, SHADE, 0.25))),
+                shape(outline, SKIN, glow(690, 470, 170, WHITE, 0.35), blush, creases, dimples,
+                      at(-9, -9, line(outline, "#e89a86", 16, 0.2)), fill=SKIN, outline=SKIN_EDGE, width=3.5),
+                [on(finger, flat(PLATE, WHITE)) for finger in FINGERS], beads, sleeve)
+
+
+# A design is its motif, and the lines drawn on that.
+Design = namedtuple("Design", "motif lines")
+DESIGNS = (
+    Design(heart(0, 4, 17) + heart(-8, -21, 5.5) + heart(11, -19, 5.5), "M-10 1q0 -6 5 -6"),
+    Design(star(0, 4, 20) + sparkle(-12, -20, 7.5) + sparkle(13, -18, 6.5), "M-4 2v1M4 2v1M-3 8q3 3 6 0"),
+    Design(scallop(0, -5, 13, count=6, bulge=0.5) + leaf(-1, 27, -18, 17, 7) + leaf(1, 27, 18, 17, 7),
+           circle(0, -5, 5.5)),
+    Design("".join(circle(x, y, 5.5) for x,
+                   y in [(0, 0), (0, -22), (0, 22), (-16, -11), (16, -11), (-16, 11), (16, 11)]),
+           ""),
+    Design("".join(f"M-36 {y}" + "l12 -9l12 9" * 3 + "v8" + "l-12 -9l-12 9" * 3 + "z" for y in (-17, 1, 19)), ""),
+)
+
+
+def nail(design=None, colour=NAIL):
+    """A tint can only darken, so whatever must stay white is cut out, and the white bed beneath shows through."""
+    ink = mix(colour, PLUM, 0.7)
+    shine = "M-21 -6Q-21 -23 -9 -28"
+    if design:
+        holes = flat(design.motif, "#000")
+        marks = line(design.motif, ink, 1.5) + line(design.lines, ink, 2)
+    else:
+        holes = line(shine, "#000", 5, 0.8) + flat(circle(-21, 4, 2.6), "#000", 0.8) + flat(ellipse(0, 35, 17, 14),
+                                                                                            "#000", 0.3)
+        marks = line(arc(0, 39, 18, 210, 330), NAIL_EDGE, 1.5, 0.35)
+    mask = define("mask", "", flat(box(0, 0, 80, 80), WHITE) + holes)
+    coat = shape(PLATE, colour, flat("M16 -34Q30 10 8 36H40V-34z", SHADE, 0.1), width=0,
+                 fill=linear(colour, mix(colour, "#e6cfe0", 0.35)))
+    return join(f'<g mask="{mask}">{coat}</g>', clip(PLATE, marks),
+                line(PLATE, NAIL_EDGE if colour == NAIL else edge(colour), 2.5))
+
+
+def sample(design, colour):
+    """A painted nail on its own."""
+    return flat(PLATE, WHITE) + nail(design, colour)
+
+
+def rough_edge(seed):
+    heights = [(-44, -39, -50, -42, -43), (-41, -47, -41, -48, -39), (-46, -40, -45, -39, -46)][seed % 3]
+    jags = [(-28, -12), (-29, -31), (-22, -32), *zip((-16, -7, 0, 8, 16), heights), (22, -32), (29, -33), (28, -12)]
+    return shape(polygon(jags + [(16, -21), (0, -24), (-16, -21)], 3), "#fff6dc", width=2.2, outline="#b08a5c")
+
+
+def smudges(seed):
+    mud = "#b98a5e"
+    return at(0, 0, clip(PLATE, flat(PLATE, mud, 0.22)),
+              shape(blob(-5, 7, 16, 14, seed, 0.3), mud, highlight("M-13 3q2 -5 7 -5", 2.5, 0.5), width=1.5,
+                    outline=COCOA),
+              shape(blob(13, -10, 8, 7, seed + 9, 0.25), "#a3b562", width=1.5),
+              flat(circle(-15, -13, 3.5) + circle(15, 17, 4) + circle(4, 27, 2.5), mud), flip=seed % 2)
+
+
+def table_top():
+    whole = rect(0, 0, WIDTH, HEIGHT)
+    mat = join(at(0, 8, flat(scallop(680, 400, 400, 430, 40), SHADE, 0.12)),
+               shape(scallop(680, 400, 400, 430, 40), WHITE, outline=darker(WHITE, 0.25)),
+               line(ellipse(680, 400, 394, 424), lighter(LILAC, 0.4), 9, dash=(0, 32.1)),
+               shape(ellipse(680, 400, 372, 402), lighter(MINT, 0.3), pattern=dots(step=56, opacity=0.3),
+                     outline=darker(MINT, 0.1)),
+               line(ellipse(680, 400, 356, 386), WHITE, 3, 0.8, dash=(10, 12)))
+    dish = join(flat(circle(3, 7, 62), SHADE, 0.14),
+                shape(circle(0, 0, 62), WHITE, width=2.5, outline=darker(WHITE, 0.35)),
+                shape(circle(0, 0, 49), lighter(SKY, 0.45), line(arc(0, 0, 39, 190, 250), WHITE, 4), width=2,
+                      outline=darker(SKY, 0.1)),
+                at(-12, 8, props.flower(BLUSH, 24)), at(22, -16, props.flower(WHITE, 15)))
+    return backdrop(flat(whole, linear(lighter(LILAC, 0.4), lighter(PINK, 0.55))),
+                    flat(whole, gingham(step=72, opacity=0.16)),
+                    mat, at(215, 702, dish), at(84, 716, cotton_ball(24)), at(50, 684, cotton_ball(19)),
+                    at(70, 64, props.flower(WHITE, 30)), at(128, 92, props.flower(BLUSH, 19)),
+                    at(250, 66, props.bow(BLUSH), rotate=-16), at(984, 722, props.flower(WHITE, 24)),
+                    props.twinkles([(170, 40, 11), (326, 40, 9), (330, 740, 10), (26, 120, 8)], WHITE))
+
+
+def assets():
+    yield Picture("Manicure_ViewBackground_ipad.png", table_top())
+    yield Picture("Manicure_ViewHand.png", cut_out((664, 363), 720, 780, hand()))
+    for slot, finger in enumerate(FINGERS):
+        yield Picture(f"{finger.plain}.png", cut_out(finger.point, 76, 76, on(finger, nail())))
+        for number, design in enumerate(DESIGNS, 1):
+            yield Picture(f"{finger.designs}({number}).png", cut_out(finger.point, 76, 76, on(finger, nail(design))))
+        yield Picture(f"{finger.rough}.png", cut_out(finger.overlay, 116, 116, on(finger, rough_edge(slot))))
+        yield Picture(f"Fingure_{slot or 5}_rough_nail_injury.png",
+                      cut_out(finger.overlay, 84, 84, on(finger, smudges(slot))))
+    # The scene squeezes it to 0.3 by 0.5.
+    yield burst("DUSparkle.plist", SPARKLE, 22, duration=0.3, life=(0.8, 0.2), speed=(210, 70), gravity=(0, -60),
+                area=(90, 50),
+                size=(84, 24), end_size=24, rotation=0, spin=0, colour="#ffe680", colour_spread=(0, 0.1, 0.4),
+                end_opacity=0.5)
