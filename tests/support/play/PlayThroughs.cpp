@@ -5,18 +5,20 @@
 namespace lullamoor {
 
 void finishLevel(Player& player, int level) {
-    constexpr std::array<void (*)(Player&), 12> kPlayThroughs{playBalloons,
-                                                              playBedBouncing,
-                                                              playCandyHunt,
-                                                              playCycleRace,
-                                                              nullptr,
-                                                              playDressUp,
-                                                              playCleanUpAndFacePainting,
-                                                              nullptr,
-                                                              playJumpingRace,
-                                                              nullptr,
-                                                              playKitchenAndEating,
-                                                              playPillowMakingAndFight};
+    constexpr std::array<void (*)(Player&), 12> kPlayThroughs{
+        playBalloons,
+        playBedBouncing,
+        playCandyHunt,
+        playCycleRace,
+        nullptr,
+        playDressUp,
+        playCleanUpAndFacePainting,
+        nullptr,
+        playJumpingRace,
+        playManicure,
+        playKitchenAndEating,
+        playPillowMakingAndFight,
+    };
     if (player.screen() != Player::kMap) kPlayThroughs.at(level - 1)(player);
 }
 
