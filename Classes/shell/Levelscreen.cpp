@@ -8,6 +8,7 @@
 #include "Classes/manicure/ManiCareFirst.h"
 #include "Classes/play/Candy_Hunt_View.h"
 #include "Classes/play/lm_balloonview.h"
+#include "Classes/play/lm_dreamview.h"
 #include "Classes/shell/Character_Selection1.h"
 #include "Classes/shell/Character_Selection2.h"
 #include "Classes/shell/MainScreen.h"
@@ -27,7 +28,7 @@ constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 4: cycle race
     Character_Selection1::scene,
     // 5: dream matching
-    nullptr,
+    lm_dreamview::scene,
     // 6: dress-up
     Character_Selection1::scene,
     // 7: room clean-up and face painting
