@@ -10,7 +10,7 @@ void finishLevel(Player& player, int level) {
         playBedBouncing,
         playCandyHunt,
         playCycleRace,
-        nullptr,
+        playDreamMatching,
         playDressUp,
         playCleanUpAndFacePainting,
         nullptr,
