@@ -1,5 +1,6 @@
 #include "Classes/shell/Levelscreen.h"
 
+#include "Classes/craft/INVITEVIEW.h"
 #include "Classes/craft/Pilow_Fight_View.h"
 #include "Classes/home/PANVIEW.h"
 #include "Classes/home/Trash_View.h"
@@ -34,7 +35,7 @@ constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
     // 7: room clean-up and face painting
     Trash_View::scene,
     // 8: invitation card
-    nullptr,
+    INVITEVIEW::scene,
     // 9: jumping race
     Character_Selection1::scene,
     // 10: manicure
