@@ -13,7 +13,7 @@ void finishLevel(Player& player, int level) {
         playDreamMatching,
         playDressUp,
         playCleanUpAndFacePainting,
-        nullptr,
+        playInvitationCard,
         playJumpingRace,
         playManicure,
         playKitchenAndEating,
