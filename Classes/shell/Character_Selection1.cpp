@@ -34,11 +34,8 @@ struct Game {
 };
 
 constexpr std::array kGames{
-    // cycle race
     Game{4, {1, 2, 3, 4}, &Phase4_Cycle_Race::scene},
-    // dress-up
     Game{6, {1, 3, 2, 4}, &lm_dressupview::scene},
-    // jumping race
     Game{9, {1, 4, 3, 2}, &Phase9_Jumping::scene},
 };
 
@@ -57,7 +54,7 @@ void Character_Selection1::touchesBegan(const Touches& touches) {
 
 void Character_Selection1::startGame() {
     for (const Game& game : kGames) {
-        if (game.level != Running_View || !game.scene) continue;
+        if (game.level != Running_View) continue;
         which_char = game.girlNumbers.at(which_char - 1);
         turnPageTo(game.scene());
     }

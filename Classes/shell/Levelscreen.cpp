@@ -20,30 +20,18 @@ namespace lullamoor {
 namespace {
 
 constexpr std::array<Ptr<Scene> (*)(), kLevelCount> kFirstScenes{
-    // 1: balloons
-    lm_balloonview::scene,
-    // 2: bed bouncing
-    Character_Selection2::scene,
-    // 3: candy hunt
-    Candy_Hunt_View::scene,
-    // 4: cycle race
-    Character_Selection1::scene,
-    // 5: dream matching
-    lm_dreamview::scene,
-    // 6: dress-up
-    Character_Selection1::scene,
-    // 7: room clean-up and face painting
-    Trash_View::scene,
-    // 8: invitation card
-    INVITEVIEW::scene,
-    // 9: jumping race
-    Character_Selection1::scene,
-    // 10: manicure
-    ManiCareFirst::scene,
-    // 11: kitchen and eating
-    PANVIEW::scene,
-    // 12: pillow making and pillow fight
-    Pilow_Fight_View::scene,
+    lm_balloonview::scene,        // 1: balloons
+    Character_Selection2::scene,  // 2: bed bouncing
+    Candy_Hunt_View::scene,       // 3: candy hunt
+    Character_Selection1::scene,  // 4: cycle race
+    lm_dreamview::scene,          // 5: dream matching
+    Character_Selection1::scene,  // 6: dress-up
+    Trash_View::scene,            // 7: room clean-up and face painting
+    INVITEVIEW::scene,            // 8: invitation card
+    Character_Selection1::scene,  // 9: jumping race
+    ManiCareFirst::scene,         // 10: manicure
+    PANVIEW::scene,               // 11: kitchen and eating
+    Pilow_Fight_View::scene,      // 12: pillow making and pillow fight
 };
 
 constexpr int kLockedOpacity = 125;
@@ -104,7 +92,7 @@ void Levelscreen::level_select() {
     demoClass::ZemPromotion_HideMoreButton();
     pillowBurst->restart();
     Running_View = selectedLevel;
-    if (const auto firstScene = kFirstScenes.at(selectedLevel - 1)) director().replaceScene(firstScene());
+    director().replaceScene(kFirstScenes.at(selectedLevel - 1)());
 }
 
 void Levelscreen::BackMethod() {

@@ -5,7 +5,7 @@
 namespace lullamoor {
 
 void finishLevel(Player& player, int level) {
-    constexpr std::array<void (*)(Player&), 12> kPlayThroughs{
+    constexpr std::array kPlayThroughs{
         playBalloons,
         playBedBouncing,
         playCandyHunt,
