@@ -142,18 +142,18 @@ void DressUpGirl::placeEyeballs(Vec2 offset) {
 
 void DressUpGirl::RandomExpression() {
     switch (randomBelow(6)) {
-        case 0: Happy_Expression_Left(1.2f, {10, -5}); break;
-        case 1: Happy_Expression_Left(0.7f, {-12, -5}); break;
+        case 0: Happy_Expression_Left(); break;
+        case 1: Happy_Expression_Right(); break;
         case 2: Sad_Expression(); break;
-        case 3: Eyeblink(0.7f, 1); break;
-        case 4: Happy_Expression_Left(1.2f, {1, -12}); break;
-        default: Eyeblink(0.03f, 0.3f); break;
+        case 3: Eyeblink(); break;
+        case 4: Happy_Expression_Down(); break;
+        default: Eyeblink_Custom(); break;
     }
     after(kExpressionTime, &DressUpGirl::Normal_Expression);
 }
 
-/// She laughs, wiggles her ears and glances whichever way she is told.
-void DressUpGirl::Happy_Expression_Left(float earTime, Vec2 glance) {
+/// Her ears wiggle, and she glances aside.
+void DressUpGirl::laugh(float earTime, Vec2 glance) {
     lips->setPicture(hers("dressup_char%d_happy_lips.png"));
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const float turn = -5 * kSides[i].inwards;
@@ -169,7 +169,7 @@ void DressUpGirl::Sad_Expression() {
     lips->setPicture(hers("dressup_char%d_sad_lips.png"));
 }
 
-void DressUpGirl::Eyeblink(float blink_delay, float browTime) {
+void DressUpGirl::blink(float blink_delay, float browTime) {
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const Vec2 frown{5 * kSides[i].inwards, -5};
         sides[i].eye->run(animate({hers(kSides[i].closedEye), hers(kSides[i].eye.picture)}, blink_delay));

@@ -45,10 +45,15 @@ private:
     void placeEyeballs(Vec2 offset);
 
     void RandomExpression();
-    void Happy_Expression_Left(float earTime, Vec2 glance);
+    void Happy_Expression_Left() { laugh(1.2f, {10, -5}); }
+    void Happy_Expression_Right() { laugh(0.7f, {-12, -5}); }
+    void Happy_Expression_Down() { laugh(1.2f, {1, -12}); }
     void Sad_Expression();
-    void Eyeblink(float blink_delay, float browTime);
+    void Eyeblink() { blink(0.7f, 1); }
+    void Eyeblink_Custom() { blink(0.03f, 0.3f); }
     void Normal_Expression();
+    void laugh(float earTime, Vec2 glance);
+    void blink(float blink_delay, float browTime);
 
     Ptr<Sprite> hair;
     Ptr<Sprite> cap_hair;

@@ -76,7 +76,7 @@ void lm_dressupview::choose(DressCategory category, int item) {
 }
 
 void lm_dressupview::startDesigning(int shape) {
-    designShape = shape;
+    design_tag = shape;
     designPopup->setVisible(true);
     wardrobe->setActive(false);
     settingPanel->SettingPenalHide();
@@ -91,8 +91,8 @@ void lm_dressupview::finishDesigning() {
     audio().playEffect(kDressUpTap);
 
     const auto [pattern, cloth] =
-        designPopup->takeDesign(formatted(kDrawers[Design].worn.picture, designShape));
-    outfit.wearDesign(designShape, pattern, cloth);
+        designPopup->takeDesign(formatted(kDrawers[Design].worn.picture, design_tag));
+    outfit.wearDesign(design_tag, pattern, cloth);
     praiseSoon();
     show_top_part(Design);
 }

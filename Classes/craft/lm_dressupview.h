@@ -35,7 +35,7 @@ private:
     PerCategory<Ptr<ParticleEmitter>> sparkles;
 
     PerCategory<bool> tried;
-    int designShape = 1;
+    int design_tag = 1;  ///< The shape on the design table, from 1.
     bool praise_ready = false;
     bool level_done = false;
 };

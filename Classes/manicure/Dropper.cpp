@@ -49,8 +49,12 @@ std::optional<NailSlot> Dropper::squeezedAt(Vec2 point) const {
 void Dropper::holdAt(Vec2 finger) {
     dropperState = State::InHand;
     dropper->setVisible(true);
-    dropper->setPicture(kPicture);
     dropper->setPosition(finger + kFromFinger);
+}
+
+void Dropper::carryTo(Vec2 finger) {
+    dropper->setPicture(kPicture);
+    holdAt(finger);
 }
 
 void Dropper::snapOver(NailSlot slot) {

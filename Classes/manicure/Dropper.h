@@ -19,6 +19,9 @@ public:
     std::optional<NailSlot> squeezedAt(Vec2 point) const;
 
     void holdAt(Vec2 finger);
+
+    /// The bulb stays dented from its last drop until the dropper is moved.
+    void carryTo(Vec2 finger);
     void snapOver(NailSlot slot);
 
     /// Lets a drop fall, and then lies where it is.

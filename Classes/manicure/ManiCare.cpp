@@ -118,7 +118,8 @@ void ManiCare::touchesBegan(const Touches& touches) {
     if (backButton->isVisible() && backButton->boundingBox().contains(point)) {
         click();
         director().turnPageTo(ManiCareFirst::scene(), 1);
-    } else if (!state.allCleaned()) {
+    }
+    if (!state.allCleaned()) {
         takeDropper(point);
         if (const auto slot = dropper->squeezedAt(point)) clean(*slot);
     } else if (!state.allFiled()) {
@@ -180,7 +181,7 @@ void ManiCare::takeDropper(Vec2 point) {
 
 void ManiCare::carryDropper(Vec2 point) {
     showCornerButtons(false);
-    dropper->holdAt(point);
+    dropper->carryTo(point);
     for (const NailSlot slot : kNailSlots) {
         if (state.cleaned[slot] || !dropper->reaches(slot)) continue;
         dropper->snapOver(slot);

@@ -47,7 +47,7 @@ NailFile::NailFile() {
 }
 
 bool NailFile::liesAt(Vec2 point) const {
-    return state == State::Lying && cutter->boundingBox().contains(point);
+    return cutter->boundingBox().contains(point);
 }
 
 bool NailFile::reaches(NailSlot slot) const {
@@ -55,13 +55,13 @@ bool NailFile::reaches(NailSlot slot) const {
 }
 
 void NailFile::holdAt(Vec2 finger) {
-    state = State::InHand;
+    cutterHeld = true;
     cutter->setVisible(true);
     cutter->setPosition(finger + kFromFinger);
 }
 
 void NailFile::file(NailSlot slot) {
-    state = State::Lying;
+    cutterHeld = false;
     cutter->setPosition(kStations[slot].restPoint);
     cutter->run(repeat(3, sequence(moveBy(0.5f, kRub), moveBy(0.5f, -kRub))));
     run(sequence(delay(0.1f), say(kRasp), repeat(3, sequence(delay(0.5f), say(kRasp)))));
@@ -69,7 +69,7 @@ void NailFile::file(NailSlot slot) {
 }
 
 void NailFile::flyHome(float wait) {
-    state = State::Away;
+    cutterHeld = false;
     cutter->run(sequence(delay(wait), moveTo(0.5f, kHome), hide()));
 }
 

@@ -11,7 +11,9 @@ public:
 
     NailFile();
 
-    bool isHeld() const { return state == State::InHand; }
+    bool isHeld() const { return cutterHeld; }
+
+    /// Also once it has flown home, where it lies unseen over its button.
     bool liesAt(Vec2 point) const;
     bool reaches(NailSlot slot) const;
 
@@ -22,13 +24,11 @@ public:
     void flyHome(float wait);
 
 private:
-    enum class State { Away, InHand, Lying };
-
     void scatterClippings(Vec2 from);
 
     std::array<Ptr<Sprite>, 6> clippings;
     Ptr<Sprite> cutter;
-    State state = State::Away;
+    bool cutterHeld = false;
     float clippingSpin = 0;
 };
 

@@ -10,15 +10,15 @@ from bake.recipes import Picture
 
 from manicure.salon import GIRL, NAIL, NAIL_EDGE, SKIN, SKIN_EDGE, cotton_ball, cut_out, spot
 
-# `tilt` is clockwise from upright; `size` is against the middle finger.
+# `tilt` is clockwise from upright; `size` enlarges the nail and the finger with it.
 Finger = namedtuple("Finger", "point overlay tilt size plain designs rough")
 FINGERS = (
-    Finger((407, 426), (407, 426), -36, 1.08, "Fingure_5_nail", "Fingure_5_Texture", "Fingure_5_rough_nail"),
-    Finger((564, 674), (564, 674), -12, 0.98, "Manicure_Viewnail_1Fingure_1", "Fingure_1Manicure_ViewTexture",
+    Finger((407, 426), (407, 426), -36, 1.2, "Fingure_5_nail", "Fingure_5_Texture", "Fingure_5_rough_nail"),
+    Finger((564, 674), (564, 674), -7, 1.1, "Manicure_Viewnail_1Fingure_1", "Fingure_1Manicure_ViewTexture",
            "NEW_Fingure_1_rough_nail"),
-    Finger((698, 706), (698, 706), 1, 1, "Fingure_2_nail", "Fingure_2_Texture", "NEW_Fingure_2_rough_nail"),
-    Finger((815, 645), (817, 649), 15, 0.96, "Fingure_3_nail", "Fingure_3_Texture", "NEW_Fingure_3_rough_nail"),
-    Finger((954, 503), (954, 503), 40, 0.86, "Fingure_4_nail", "1Fingure_4_Texture", "NEW_Fingure_4_rough_nail"),
+    Finger((698, 706), (698, 706), 1, 1.12, "Fingure_2_nail", "Fingure_2_Texture", "NEW_Fingure_2_rough_nail"),
+    Finger((815, 645), (817, 649), 9, 1.08, "Fingure_3_nail", "Fingure_3_Texture", "NEW_Fingure_3_rough_nail"),
+    Finger((954, 503), (954, 503), 32, 0.98, "Fingure_4_nail", "1Fingure_4_Texture", "NEW_Fingure_4_rough_nail"),
 )
 PLATE = "M0 -34C19 -34 27 -22 27 -6V9C27 25 15 33 0 33S-27 25 -27 9V-6C-27 -22 -19 -34 0 -34z"
 
@@ -36,35 +36,44 @@ def along(finger, across, down):
 
 def _round(finger, left, right):
     """Up one side from `left` below the nail, over the tip, and down the other as far as `right`."""
-    tip = [(-40, 8), *(polar(0, -2, 40, angle) for angle in (210, 250, 290, 330)), (40, 8)]
-    return [along(finger, *point) for point in [(-41, left), (-41, left / 2), *tip, (41, right / 2), (41, right)]]
+    tip = [polar(0, 4, 45, angle) for angle in range(180, 361, 30)]
+    sides = [(-45, left), (-46, left * 0.6), *tip, (46, right * 0.6), (45, right)]
+    return [along(finger, *point) for point in sides]
+
+
+def bracelet():
+    def bead(place):
+        x, y = 696 + place * 31, 636 - place ** 2 * 1.5
+        if place == 0:
+            return shape(heart(x, y + 3, 24), ROSE, width=2.5, shine=4)
+        return shape(circle(x, y, 17), PARTY[abs(place)], width=2.5, shine=4)
+
+    return join(bead(place) for place in (-4, 4, -3, 3, -2, 2, -1, 1, 0))
+
+
+def sleeve():
+    cuff = "M556 660Q696 688 836 660Q862 688 846 716Q696 746 546 716Q530 688 556 660z"
+    return join(shape(rect(542, 700, 308, 110, 24), GIRL.pyjamas, pattern=hearts(step=44)),
+                shape(cuff, lighter(GIRL.pyjamas, 0.5), line("M540 688Q696 718 852 688", WHITE, 3, dash=(7, 10)),
+                      outline=edge(GIRL.pyjamas), width=4))
 
 
 def hand():
+    """A small child's: short round fingers on a plump palm."""
     thumb, index, middle, ring, little = FINGERS
-    outline = smooth([(590, 800), (590, 800), (590, 670), (560, 606), (500, 548), *_round(thumb, 150, 118), (538, 440),
-                      (570, 438), (577, 390), *_round(index, 200, 160), (644, 274), (652, 274),
-                      *_round(middle, 180, 170), (735, 262),
-                      (739, 262),
-                      *_round(ring, 122, 190), (802, 352), (816, 357), *_round(little, 122, 170), (856, 470),
-                      (836, 570),
-                      (800, 670), (800, 800), (800, 800)])
-    creases = [on(finger, line(f"M-15 {down}q15 -7 30 0M-10 {down + 11}q10 4 20 0", SKIN_EDGE, 2.5, 0.35))
-               for finger, down in zip(FINGERS, (78, 104, 112, 96, 92))]
-    dimples = [line(arc(x, y, 11, 30, 150), SKIN_EDGE, 3, 0.3) for x,
-               y in ((622, 345), (692, 335), (757, 352), (812, 410))]
-    blush = [on(finger, glow(0, 6, 62, "#ffa9a0", 0.55)) for finger in FINGERS]
-    beads = [shape(heart(x, y + 3, 20) if i == 4 else circle(x, y, 14), ROSE if i == 4 else PARTY[abs(i - 4)],
-                   width=2.5, shine=4)
-             for i in (0, 8, 1, 7, 2, 6, 3, 5, 4) for x, y in [(583 + i * 28.3, 660 - (i - 4) ** 2 * 1.3)]]
-    sleeve = join(shape(rect(562, 715, 266, 90, 10), GIRL.pyjamas, pattern=hearts(step=44)),
-                  shape("M566 684Q695 708 824 684Q842 706 832 728Q695 754 558 728Q548 706 566 684z",
-                        lighter(GIRL.pyjamas, 0.5), line("M560 707Q695 732 830 707", WHITE, 3, dash=(7, 10)),
-                        outline=edge(GIRL.pyjamas)))
+    outline = smooth([(574, 800), (574, 800), (574, 650), (548, 596), (490, 548), *_round(thumb, 150, 92), (531, 394),
+                      (547, 378), *_round(index, 210, 150), (637, 272), (643, 272), *_round(middle, 170, 162),
+                      (746, 262), *_round(ring, 104, 170), (834, 342), (846, 348), *_round(little, 88, 140), (891, 462),
+                      (870, 540), (834, 604), (818, 654), (818, 800), (818, 800)])
+    creases = [on(finger, line(f"M-13 {down}q13 7 26 0", SKIN_EDGE, 3, 0.35))
+               for finger, down in zip(FINGERS, (74, 92, 98, 86, 78))]
+    dimples = [line(arc(x, y, 13, 35, 145), SKIN_EDGE, 3.5, 0.3)
+               for x, y in ((608, 342), (692, 326), (770, 342), (832, 398))]
+    blush = [on(finger, glow(0, 6, 66, "#ffa9a0", 0.55)) for finger in FINGERS]
     return join(at(8, 12, blur(5, flat(outline, SHADE, 0.25))),
-                shape(outline, SKIN, glow(690, 470, 170, WHITE, 0.35), blush, creases, dimples,
-                      at(-9, -9, line(outline, "#e89a86", 16, 0.2)), fill=SKIN, outline=SKIN_EDGE, width=3.5),
-                [on(finger, flat(PLATE, WHITE)) for finger in FINGERS], beads, sleeve)
+                shape(outline, SKIN, glow(690, 460, 170, WHITE, 0.35), blush, creases, dimples,
+                      at(-10, -9, line(outline, "#e89a86", 20, 0.2)), fill=SKIN, outline=SKIN_EDGE, width=4.5),
+                [on(finger, flat(PLATE, WHITE)) for finger in FINGERS], bracelet(), sleeve())
 
 
 # A design is its motif, and the lines drawn on that.
@@ -74,9 +83,7 @@ DESIGNS = (
     Design(star(0, 4, 20) + sparkle(-12, -20, 7.5) + sparkle(13, -18, 6.5), "M-4 2v1M4 2v1M-3 8q3 3 6 0"),
     Design(scallop(0, -5, 13, count=6, bulge=0.5) + leaf(-1, 27, -18, 17, 7) + leaf(1, 27, 18, 17, 7),
            circle(0, -5, 5.5)),
-    Design("".join(circle(x, y, 5.5) for x,
-                   y in [(0, 0), (0, -22), (0, 22), (-16, -11), (16, -11), (-16, 11), (16, 11)]),
-           ""),
+    Design(circle(0, 0, 5.5) + "".join(circle(*polar(0, 0, 20, angle), 5.5) for angle in range(30, 360, 60)), ""),
     Design("".join(f"M-36 {y}" + "l12 -9l12 9" * 3 + "v8" + "l-12 -9l-12 9" * 3 + "z" for y in (-17, 1, 19)), ""),
 )
 
@@ -89,8 +96,8 @@ def nail(design=None, colour=NAIL):
         holes = flat(design.motif, "#000")
         marks = line(design.motif, ink, 1.5) + line(design.lines, ink, 2)
     else:
-        holes = line(shine, "#000", 5, 0.8) + flat(circle(-21, 4, 2.6), "#000", 0.8) + flat(ellipse(0, 35, 17, 14),
-                                                                                            "#000", 0.3)
+        holes = join(line(shine, "#000", 5, 0.8), flat(circle(-21, 4, 2.6), "#000", 0.8),
+                     flat(ellipse(0, 35, 17, 14), "#000", 0.3))
         marks = line(arc(0, 39, 18, 210, 330), NAIL_EDGE, 1.5, 0.35)
     mask = define("mask", "", flat(box(0, 0, 80, 80), WHITE) + holes)
     coat = shape(PLATE, colour, flat("M16 -34Q30 10 8 36H40V-34z", SHADE, 0.1), width=0,
@@ -142,14 +149,14 @@ def table_top():
 
 def assets():
     yield Picture("Manicure_ViewBackground_ipad.png", table_top())
-    yield Picture("Manicure_ViewHand.png", cut_out((664, 363), 720, 780, hand()))
+    yield Picture("Manicure_ViewHand.png", cut_out((664, 363), 720, 800, hand()))
     for slot, finger in enumerate(FINGERS):
-        yield Picture(f"{finger.plain}.png", cut_out(finger.point, 76, 76, on(finger, nail())))
+        yield Picture(f"{finger.plain}.png", cut_out(finger.point, 86, 86, on(finger, nail())))
         for number, design in enumerate(DESIGNS, 1):
-            yield Picture(f"{finger.designs}({number}).png", cut_out(finger.point, 76, 76, on(finger, nail(design))))
-        yield Picture(f"{finger.rough}.png", cut_out(finger.overlay, 116, 116, on(finger, rough_edge(slot))))
+            yield Picture(f"{finger.designs}({number}).png", cut_out(finger.point, 86, 86, on(finger, nail(design))))
+        yield Picture(f"{finger.rough}.png", cut_out(finger.overlay, 132, 132, on(finger, rough_edge(slot))))
         yield Picture(f"Fingure_{slot or 5}_rough_nail_injury.png",
-                      cut_out(finger.overlay, 84, 84, on(finger, smudges(slot))))
+                      cut_out(finger.overlay, 96, 96, on(finger, smudges(slot))))
     # The scene squeezes it to 0.3 by 0.5.
     yield burst("DUSparkle.plist", SPARKLE, 22, duration=0.3, life=(0.8, 0.2), speed=(210, 70), gravity=(0, -60),
                 area=(90, 50),

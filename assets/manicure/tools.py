@@ -15,16 +15,20 @@ EMBLEMS = (heart(0, 1, 10), star(0, 0, 12), scallop(0, 0, 7, count=5, bulge=0.5)
 
 
 def dropper(pressed=False):
-    """Lying as the scene shows it: the bulb on the hint ring, the spout over the nail."""
-    bulb = ("M-28 -12Q-40 -15 -50 -13Q-62 -4 -74 -15C-100 -22 -100 22 -74 15Q-62 4 -50 13Q-40 15 -28 12z"
+    """Lying as the scene shows it, with the spout over the nail.
+
+    Whichever nail that is, a tap counts from 55 to 75 left of the middle and no lower than it, and mostly further to
+    the right too. So the bulb lies as high as the top of the frame allows over the middle finger.
+    """
+    bulb = ("M-24 -10Q-34 -14 -44 -12Q-54 -3 -64 -13C-88 -18 -88 18 -64 13Q-54 3 -44 12Q-34 14 -24 10z"
             if pressed else
-            "M-28 -12C-44 -12 -48 -21 -68 -21C-100 -21 -100 21 -68 21C-48 21 -44 12 -28 12z")
-    glass = "M-24 -11H66C90 -11 106 -8 110 10Q106 15 101 12C96 4 84 11 66 11H-24z"
-    return at(0, -7, shape(glass, "#eef9ff", flat(rect(50 if pressed else 4, -12, 120, 30), CLEANER),
-                           line("M16 11v-7M32 11v-7M48 11v-7", edge(SKY), 1.8, 0.6), highlight("M-8 -5H70", 3.5, 0.9),
-                           outline=edge(SKY), width=2.5),
-              shape(bulb, BUTTER, shade=5, shine="M-82 -5q2 -7 9 -7" if pressed else "M-82 -6q4 -9 16 -8"),
-              shape(box(-24, 0, 17, 33, 6), LILAC, width=2.5, shine=3))
+            "M-24 -10C-36 -10 -40 -15 -58 -15C-90 -15 -90 15 -58 15C-40 15 -36 10 -24 10z")
+    glass = "M-18 -10H64C90 -10 107 -6 110 15Q106 20 101 17C96 5 84 10 64 10H-18z"
+    return at(0, -12, shape(glass, "#eef9ff", flat(rect(50 if pressed else 8, -12, 120, 34), CLEANER),
+                            line("M20 10v-7M35 10v-7M50 10v-7", edge(SKY), 1.8, 0.6), highlight("M-4 -4H70", 3.5, 0.9),
+                            outline=edge(SKY), width=2.5),
+              shape(bulb, BUTTER, shade=5, width=2.5, shine="M-74 -4q2 -5 8 -5"),
+              shape(box(-19, 0, 15, 28, 6), LILAC, width=2.5, shine=3))
 
 
 def nail_file():
@@ -92,7 +96,7 @@ def assets():
     yield Picture("MANICARE_back.png", buttons.button_picture(buttons.BACK, PINK, 88))
     yield Picture("ManiCure_Panal1_Panel_1.png", svg(144, 484, tray(0, 136, 466, LILAC), centred=True))
     yield Picture("ManiCure_Panal1_Button_1.png", tile(102, LILAC))
-    icons = (at(0, 0, at(-8, 7, dropper()), rotate=42, scale=0.48) + shape(drop(31, 36, 4.5), CLEANER, width=1.5),
+    icons = (at(0, 0, at(-12, 12, dropper()), rotate=42, scale=(0.5, 0.66)) + shape(drop(31, 36, 4.5), CLEANER, width=1.5),
              at(2, -2, nail_file(), rotate=-42, scale=(0.43, 0.62)),
              at(-17, 30, bottle(POLISH[4], kind=1), scale=0.78) + at(13, 37, bottle(POLISH[2]), scale=0.9),
              design_icon())

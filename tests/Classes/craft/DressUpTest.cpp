@@ -58,7 +58,6 @@ protected:
         return count;
     }
 
-    bool popupIsOpen() { return player.sees("dressup_Paint_Area.png"); }
     bool okIsLit() { return player.find("dressup_Right.png").opacity == 255; }
 };
 
@@ -218,7 +217,7 @@ TEST_F(DressUpTest, OnlyADesignWithSomethingInItLeavesThePopup) {
     EXPECT_TRUE(okIsLit());
     player.tapOn("dressup_Delete.png");
     player.tapOn("dressup_Right.png");
-    EXPECT_TRUE(popupIsOpen());
+    EXPECT_TRUE(isDesigning(player));
 
     player.tapOn("dressup_popup_object3.png");
     player.wait(1.4);
@@ -268,11 +267,11 @@ TEST_F(DressUpTest, AStickerLyingOverDeleteOrOkIsLetGoOfWhenItIsRemoved) {
         openTab(player, Tab::Brushes);
         player.drag(point, {600, 500}, 0.2);
         EXPECT_THAT(placed(1), IsEmpty());
-        if (popupIsOpen()) {
+        if (isDesigning(player)) {
             EXPECT_TRUE(okIsLit()) << "the finger holds nothing, so it paints";
         }
     }
-    EXPECT_FALSE(popupIsOpen());
+    EXPECT_FALSE(isDesigning(player));
 }
 
 TEST_F(DressUpTest, TheDressIsWornEvenWhenItsPicturesCannotBeSaved) {
@@ -297,7 +296,7 @@ TEST_F(DressUpTest, CanBeFinishedAfterAHammering) {
         player.wait(0.1);
     }
     player.wait(2.1);
-    if (!popupIsOpen()) choose(player, kDesign, 1);
+    if (!isDesigning(player)) choose(player, kDesign, 1);
     openTab(player, Tab::Stickers);
     placeSticker(player, 1);
     player.tapOn("dressup_Right.png");

@@ -211,13 +211,16 @@ TEST_F(ManicureTest, ASnappedDropperAnswersOnlyOnItsBulbAndIsThenTakenFromTheNai
     EXPECT_TRUE(answersTapAt(kDropperButton));
 }
 
-TEST_F(ManicureTest, AFileThatHasFlownHomeIsTakenOnlyFromItsButton) {
+TEST_F(ManicureTest, AFileThatHasFlownHomeIsAlsoTakenFromBesideItsButton) {
     enterHand(kLeftHand);
     cleanNails(player);
+    const Vec2 beside = kFileButton + Vec2{90, 0};
+    EXPECT_FALSE(answersTapAt(beside));
     player.tap(kFileButton);
     player.wait(0.7);
-    EXPECT_FALSE(answersTapAt(kFileButton + Vec2{90, 0}));
-    EXPECT_TRUE(answersTapAt(kFileButton));
+    player.drag(beside, kNails[0] - Vec2{150, 50}, 0.3);
+    player.wait(3.6);
+    EXPECT_THAT(roughNails(player), SizeIs(4));
 }
 
 TEST_F(ManicureTest, TheBrushComesOutBeyondThePaletteAndAHiddenBackButtonTakesNoTap) {

@@ -56,6 +56,10 @@ void choose(Player& player, const Kind& kind, int item) {
     scrollToAndTap(player, thumbnail);
 }
 
+bool isDesigning(Player& player) {
+    return player.sees("dressup_Paint_Area.png");
+}
+
 void openTab(Player& player, Tab tab) {
     player.tapOn(formatted("dressup_popup_object%d.png", static_cast<int>(tab)));
     player.wait(2.1);
@@ -77,6 +81,13 @@ void playDressUp(Player& player) {
     };
 
     enter(player, 2);
+    if (isDesigning(player)) {
+        player.wait(0.5);  // The tabs may still be busy.
+        openTab(player, Tab::Stickers);
+        placeSticker(player, 1);
+        player.tapOn("dressup_Right.png");
+    }
+    player.wait(0.2);
     player.snapshot("dressup-start");
     tryOn(kFullDress, 7, "costume");
     tryOn(kTop, 1, "top");
@@ -86,7 +97,8 @@ void playDressUp(Player& player) {
     tryOn(kCap, 2, "cap");
 
     tryOn(kDesign, 2, "popup");
-    player.tapOn("dressup_Color3.png");
+    openTab(player, Tab::Colours);
+    scrollToAndTap(player, "dressup_Color3.png");
     openTab(player, Tab::Brushes);
     player.tapOn("dressup_Brush7.png");
     player.down({420, 560});

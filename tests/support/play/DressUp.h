@@ -33,6 +33,8 @@ void scrollToAndTap(Player& player, const std::string& picture);
 /// Taps an item, opening its category first if another is open.
 void choose(Player& player, const Kind& kind, int item);
 
+bool isDesigning(Player& player);
+
 /// Returns when the tabs can be tapped again.
 void openTab(Player& player, Tab tab);
 
