@@ -44,6 +44,11 @@ void SceneFrame::ScaleMyView() {
     IsScaleWithAnimation = false;
 }
 
+void SceneFrame::touchOffFor(float seconds) {
+    setTouchEnabled(false);
+    after(seconds, &SceneFrame::StartTouchEnable);
+}
+
 void SceneFrame::logTouchPoint(Vec2 point) {
     constexpr const char* kRule = "============================================";
     logDebug("%s", kRule);

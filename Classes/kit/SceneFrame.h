@@ -46,6 +46,9 @@ protected:
     /// One finger of the set in the layer's own space, which the view scale squeezes with the layer.
     Vec2 touchPoint(const Touches& touches) const { return toLocal(touches.front().location); }
 
+    /// Takes no touches for a while. A pause that is already running keeps its end.
+    void touchOffFor(float seconds);
+
     /// Writes a point to the debug log in a form that is handy when laying out a scene.
     static void logTouchPoint(Vec2 point);
 
@@ -63,6 +66,7 @@ protected:
 
 private:
     void ScaleMyView_Init();
+    void StartTouchEnable() { setTouchEnabled(true); }
 };
 
 }  // namespace lullamoor

@@ -329,9 +329,4 @@ void ManiCare::RandomeSound() {
     if (const char* praise = kPraise.at(randomBelow(praiseDivisor))) audio().playEffect(praise);
 }
 
-void ManiCare::touchOffFor(float seconds) {
-    setTouchEnabled(false);
-    after(seconds, &ManiCare::StartTouchEnable);
-}
-
 }  // namespace lullamoor

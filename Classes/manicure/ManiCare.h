@@ -50,8 +50,6 @@ private:
     void Hidehintall();
     void showCornerButtons(bool shown);
     void RandomeSound();
-    void touchOffFor(float seconds);
-    void StartTouchEnable() { setTouchEnabled(true); }
     void ActionFinished() { toolBusy = false; }
 
     const HandState state;

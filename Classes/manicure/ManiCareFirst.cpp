@@ -48,7 +48,7 @@ constexpr Clip kWelcome{"it's manicuretime.mp3", 1.82f};
 
 }  // namespace
 
-ManiCareFirst::ManiCareFirst() : LevelFrame({.screenName = "LM_ManiCareFirst", .startsWithTouch = false}) {
+ManiCareFirst::ManiCareFirst() : LevelFrame({"LM_ManiCareFirst"}) {
     addBackground("Manicure_ViewBackground_Inner_.png");
     add<ParticleEmitter>(0, "cover_feathers.plist", kFrameCentre);
     seatTheGirl();
@@ -56,7 +56,7 @@ ManiCareFirst::ManiCareFirst() : LevelFrame({.screenName = "LM_ManiCareFirst", .
     addSmallNails(Hand::Right);
 
     if (NailVIEWFirsttime) {
-        after(0, &ManiCareFirst::StartTouchEnable);
+        touchOffFor(0);
         perform({"Ideal_Happy", "Ideal_Happy_EB", "Ideal_Happy", "Ideal_Happy_EB", "Ideal_Happy",
                  "Ideal_Happy_EB"});
     } else {
@@ -86,7 +86,7 @@ void ManiCareFirst::addSmallNails(Hand hand) {
 
 void ManiCareFirst::introduce() {
     run(sequence(delay(0.5f), say(kWelcome)));
-    after(kWelcome.seconds, &ManiCareFirst::StartTouchEnable);
+    touchOffFor(kWelcome.seconds);
     leftHandHint->RoundHint({296, 239}, 1);
     rightHandHint->RoundHint({580, 241}, 1);
 }

@@ -21,7 +21,6 @@ private:
     void introduce();
     void showTheWayOut();
 
-    void StartTouchEnable() { setTouchEnabled(true); }
     void RandomExpression();
     void perform(const AnimationRun& expressions);
     void LevelCmptParty() { celebrate(9990); }

@@ -35,20 +35,27 @@ def table():
     grain = "".join(f"M0 {y}H1024" for y in range(64, 768, 128))
     return svg(1024, 768, flat(rect(0, 0, 1024, 768), linear(lighter(WOOD, 0.4), lighter(WOOD, 0.15))),
                line(grain, darker(WOOD), 2, 0.35), fade(0.8, things),
-               flat(rect(298, 40, 730, 631, 18), INK, 0.15), shape(rect(297, 32, 728, 632, 18), PINK),
-               line(rect(301, 36, 720, 624, 14), WHITE, 2, dash=(7, 7)))
+               flat(rect(298, 40, 726, 631, 18), INK, 0.15), shape(rect(299, 33, 723.5, 630, 16), PINK),
+               line(rect(303, 37, 716, 622, 13), WHITE, 2, dash=(7, 7)))
 
 
 def cloth():
     weave = gingham("#8c84a8", 8, 0.045)
+    hem = line(rect(12, 12, 687, 591, 8), "#d8d4e4", 2.5, dash=(10, 9))
     return svg(711, 615,
-               shape(rect(1, 1, 709, 613, 10), WHITE, line(rect(12, 12, 687, 591, 8), "#d8d4e4", 2.5, dash=(10, 9)),
-                               fill=WHITE, pattern=weave, width=2, outline="#b9b3c9"))
+               shape(rect(1, 1, 709, 613, 10), WHITE, hem, fill=WHITE, pattern=weave, width=2, outline="#b9b3c9"))
 
 
-def tray(width, height, colour):
+def tray(width, height, colour, well=None):
+    """`well` is the hollow's path, where that is not an even way in from the edge."""
     return (shape(box(0, 0, width, height, 26), colour, shade=6, shine=3)
-            + shape(box(0, 0, width - 16, height - 16, 19), lighter(colour, 0.75), outline=darker(colour), width=2))
+            + shape(well or box(0, 0, width - 16, height - 16, 19), lighter(colour, 0.75), outline=darker(colour),
+                    width=2))
+
+
+def tool_tray():
+    """The swatches scroll out of sight at the hollow's ends."""
+    return svg(150, 500, tray(144, 484, MINT, rect(-64, -216, 128, 437, 16)), centred=True)
 
 
 def brush(colour):
@@ -94,7 +101,7 @@ def assets():
     yield Picture("dressup_paintview_Background.png", table())
     yield Picture("dressup_Paint_Area.png", cloth())
     yield Picture("dressup_popup_Panel1.png", svg(136, 420, at(-3, -12, tray(126, 384, LILAC)), centred=True))
-    yield Picture("dressup_popup_Panel2.png", svg(150, 500, tray(144, 484, MINT), centred=True))
+    yield Picture("dressup_popup_Panel2.png", tool_tray())
     yield Picture("dressup_Delete.png", buttons.button_picture(buttons.BIN, CHERRY, 88))
     yield Picture("dressup_Right.png", buttons.button_picture(buttons.TICK, LEAF, 88))
     yield Picture("Main_Brush_1.png", svg(32, 32, flat(circle(16, 16, 16), radial((0.8, WHITE, 1), (1, WHITE, 0)))))

@@ -63,7 +63,7 @@ def hand():
     thumb, index, middle, ring, little = FINGERS
     outline = smooth([(574, 800), (574, 800), (574, 650), (548, 596), (490, 548), *_round(thumb, 150, 92), (531, 394),
                       (547, 378), *_round(index, 210, 150), (637, 272), (643, 272), *_round(middle, 170, 162),
-                      (746, 262), *_round(ring, 104, 170), (834, 342), (846, 348), *_round(little, 88, 140), (891, 462),
+                      (747, 254), *_round(ring, 104, 170), (834, 342), (846, 348), *_round(little, 88, 140), (891, 462),
                       (870, 540), (834, 604), (818, 654), (818, 800), (818, 800)])
     creases = [on(finger, line(f"M-13 {down}q13 7 26 0", SKIN_EDGE, 3, 0.35))
                for finger, down in zip(FINGERS, (74, 92, 98, 86, 78))]

@@ -96,7 +96,7 @@ def assets():
     yield Picture("MANICARE_back.png", buttons.button_picture(buttons.BACK, PINK, 88))
     yield Picture("ManiCure_Panal1_Panel_1.png", svg(144, 484, tray(0, 136, 466, LILAC), centred=True))
     yield Picture("ManiCure_Panal1_Button_1.png", tile(102, LILAC))
-    icons = (at(0, 0, at(-12, 12, dropper()), rotate=42, scale=(0.5, 0.66)) + shape(drop(31, 36, 4.5), CLEANER, width=1.5),
+    icons = (at(0, -3, at(-12, 12, dropper()), rotate=42, scale=(0.5, 0.66)),
              at(2, -2, nail_file(), rotate=-42, scale=(0.43, 0.62)),
              at(-17, 30, bottle(POLISH[4], kind=1), scale=0.78) + at(13, 37, bottle(POLISH[2]), scale=0.9),
              design_icon())

@@ -35,7 +35,7 @@ protected:
     }
 
     /// Roughly how long each play-through takes.
-    static constexpr std::array kPlayingSeconds{12, 12, 18, 35, 35, 30, 60, 40, 30, 100, 100, 60};
+    static constexpr std::array kPlayingSeconds{12, 12, 18, 35, 35, 43, 60, 40, 30, 119, 100, 60};
 
     const int level = std::get<0>(GetParam());
     const unsigned seed = std::get<1>(GetParam());
