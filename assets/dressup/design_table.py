@@ -117,8 +117,8 @@ def assets():
     for number, colour in enumerate(CLOTHS, 1):
         yield Picture(f"dressup_Color{number}.png", svg(80, 100, swatch(colour), centred=True))
     for number, colour in enumerate(PAINTS, 1):
-        # The first is drawn low, because a tap at the very top of the tray does not count.
+        # The upper ones are drawn low, because a tap at the very top of the tray does not count.
         yield Picture(f"dressup_Brush{number}.png",
-                      svg(124, 60, at(0, 10 if number == 1 else 4, brush(colour)), centred=True))
+                      svg(124, 60, at(0, 12 - 2.7 * number, brush(colour)), centred=True))
     for number, piece in enumerate(stickers(), 1):
         yield Picture(f"dressup_Texture{number}.png", svg(84, 84, sticker(piece, width=3.5), centred=True))
