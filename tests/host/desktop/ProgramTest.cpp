@@ -100,6 +100,24 @@ TEST_F(WindowTest, GoesFromTheSplashToTheMapAndBackAndQuits) {
     EXPECT_EQ(engine::Settings(home / ".local/share/lullamoor/settings.json").getInt("levelNoSeq"), 1);
 }
 
+TEST_F(WindowTest, OpensTheFirstLevelAndLeavesItByTheBackKey) {
+    Process game(environment + Words{kProgram, "--verbose"});
+    const auto maps = [&] { return game.timesSaid("host: showInterstitialAd()"); };
+    ASSERT_TRUE(eventually([&] { return game.timesSaid("host: mainScreenTrue()") == 1; })) << game.output();
+    ASSERT_TRUE(clickUntil(529, 420, [&] { return maps() == 1; }));
+
+    // The splash hides the more-games button once, and a level that opens hides it again. The map opens on
+    // level 1, whose button is in the middle of the strip.
+    const auto hidden = [&] { return game.timesSaid("host: hideMore()"); };
+    ASSERT_TRUE(clickUntil(512, 359, [&] { return hidden() == 2; })) << game.output();
+    ASSERT_TRUE(eventually([&] { return xdotool({"key", "Escape"}), maps() == 2; }, 300ms)) << game.output();
+    ASSERT_TRUE(eventually([&] { return xdotool({"key", "Escape"}), game.hasEnded(); }, 300ms));
+
+    EXPECT_THAT(game.finish(), Optional(0));
+    EXPECT_THAT(game.lines(), Not(Contains(StartsWith("missing"))));
+    EXPECT_EQ(hidden(), 2);
+}
+
 TEST_F(WindowTest, IsQuietAndEndsCleanlyWhenAskedTo) {
     Process game(environment + Words{"XDG_DATA_HOME=" + home.path(), kProgram, "--fullscreen"});
     ASSERT_TRUE(eventually([&] { return !game.output().empty(); }));
