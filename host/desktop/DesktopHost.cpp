@@ -57,6 +57,8 @@ void DesktopHost::run() {
         }
         runtime_.draw();
         window_.present();
+        if (!shownFirstPicture_) logDebug("first picture shown");
+        shownFirstPicture_ = true;
 
         // Not every driver waits for the display, and some displays are faster than the game.
         nextFrame = std::max(nextFrame + kFrameTime, now);

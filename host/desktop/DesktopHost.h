@@ -47,6 +47,7 @@ private:
     bool controlHeld_ = false;
     bool minimised_ = false;
     bool quitting_ = false;
+    bool shownFirstPicture_ = false;
     engine::Runtime runtime_;
 };
 
