@@ -1,4 +1,5 @@
 #include "Classes/kit/FilteringMenu.h"
+#include "Classes/kit/GoogleAnalytics.h"
 #include "Classes/kit/HintAnimation.h"
 #include "Classes/kit/ImageChange.h"
 #include "Classes/kit/ParticleSetup.h"
@@ -88,6 +89,25 @@ TEST_F(KitTest, APendingSparkleKeepsItsTimeAndTakesTheLatestKind) {
     EXPECT_THAT(player.events("sound"), ElementsAre("particle1.mp3"));
     player.wait(2);
     EXPECT_EQ(player.events("sound").size(), 1);
+}
+
+TEST_F(KitTest, TheAnswerToAScreenViewIsOnlyLoggedAndItsStatusStaysInItsBuffer) {
+    const std::string longTag(100, 't');
+    player.forgetEvents();
+    internal::CaptureStdout();
+    GoogleAnalytics::onHttpRequestCompleted(
+        {.tag = longTag, .code = 200, .succeeded = true, .body = "hello"});
+    EXPECT_EQ(internal::GetCapturedStdout(), "Http Test, dump data: hello\n");
+    const std::string status = "HTTP Status Code: 200, tag = " + longTag;
+    EXPECT_THAT(player.events("log"),
+                ElementsAre(longTag + " completed", "response code: 200",
+                            "response code: " + status.substr(0, 63), "Success. Thank You"));
+
+    player.forgetEvents();
+    GoogleAnalytics::onHttpRequestCompleted({.tag = "POST test1", .error = "no route"});
+    EXPECT_THAT(player.events("log"), ElementsAre("POST test1 completed", "response code: 0",
+                                                  "response code: HTTP Status Code: 0, tag = POST test1",
+                                                  "response failed", "error buffer: no route"));
 }
 
 TEST_F(KitTest, FilteringMenusTellATapFromAScroll) {
