@@ -11,7 +11,7 @@ namespace {
 constexpr float kCountdownWait = 1.85f;
 constexpr float kCountPause = 0.5f;
 
-constexpr Language kSmallResultLanguages[]{Chinese, French, German, Korean, Japanese, Dutch};
+constexpr Language kSmallResultLanguages[]{Chinese, French, German, Russian, Japanese, Dutch};
 
 int drawOpponent() {
     int girl = which_char;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "Classes/kit/AndroidJNI.h"
@@ -150,6 +151,26 @@ TEST_F(CycleRaceTest, AGlideThatTheLossInterruptsDoesNotRideOn) {
     waitForResult();
     player.wait(4);
     EXPECT_EQ(distance(), 512);
+}
+
+TEST_F(CycleRaceTest, ARideTakesAsLongOnA30A60OrA144HzDisplay) {
+    std::map<int, double> rides;
+    for (const int rate : {60, 30, 144}) {
+        startRace();
+        push(kPedalUpperLane);
+        const int cheers = player.timesHeard("cheer sound.mp3");
+        int frames = 0;
+        while (player.timesHeard("cheer sound.mp3") == cheers && frames < 50 * rate) {
+            player.runtime().advance(1.0 / rate);
+            ++frames;
+        }
+        rides[rate] = static_cast<double>(frames) / rate;
+        player.up();
+        player.back();
+    }
+    EXPECT_LT(rides[60], 40);
+    EXPECT_NEAR(rides[30], rides[60], 0.05);
+    EXPECT_NEAR(rides[144], rides[60], 0.05);
 }
 
 TEST_F(CycleRaceTest, ThePickedGirlRacesAgainstAnother) {

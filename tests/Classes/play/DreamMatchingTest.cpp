@@ -138,8 +138,11 @@ TEST_F(DreamMatchingTest, ClosingStartsThePuzzleOverAndTheClosedTrayPicksNothing
     place(parts[0]);
     player.tap(kCloseButton);
     EXPECT_TRUE(player.sees("setting.png"));
+    const int taps = player.timesHeard("tap.mp3");
     place(parts[1]);
     EXPECT_EQ(player.timesHeard(kSnap), 1);
+    player.tap(kCloseButton);
+    EXPECT_EQ(player.timesHeard("tap.mp3"), taps + 1) << "the closed tray is deaf, but not its close button";
 
     EXPECT_EQ(openDream(player), object);
     player.wait(0.3);

@@ -1,4 +1,9 @@
+#include <map>
+
 #include "Classes/shell/Globals.h"
+#include "Classes/shell/Language.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/play/PlayThroughs.h"
 #include "tests/support/play/Races.h"
@@ -8,6 +13,15 @@ namespace {
 
 constexpr const char* kWon = "congratulation you won the race .mp3";
 constexpr const char* kLost = "awww you lost.mp3";
+
+const engine::Label* findLabel(const engine::Node& node, const std::string& text) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && label->text() == text)
+        return label;
+    for (const auto& child : node.children()) {
+        if (const engine::Label* found = findLabel(*child, text)) return found;
+    }
+    return nullptr;
+}
 
 class JumpingRaceTest : public GameTest {
 protected:
@@ -31,6 +45,10 @@ protected:
             return results() > resultsBefore;
         };
         player.waitUntil(tapOn, 40, "the result");
+    }
+
+    void waitForTheLoss() {
+        player.waitUntil([&] { return results() > resultsBefore; }, 20, "the loss");
     }
 
     int resultsBefore = 0;
@@ -91,6 +109,46 @@ TEST_F(JumpingRaceTest, EachJumpBringsTheNextFrameAndARestingButtonBringsNothing
         EXPECT_TRUE(player.sees("phase9_Railing" + frame + ".png")) << frame;
     }
     EXPECT_NEAR(player.centreOf("phase9_line.png").y, 601 - 4 * 30, 0.1);
+}
+
+TEST_F(JumpingRaceTest, TheOpponentTakesAsLongOnA30A60OrA144HzDisplay) {
+    std::map<int, double> races;
+    for (const int rate : {60, 30, 144}) {
+        startRace();
+        int frames = 0;
+        while (results() == resultsBefore && frames < 30 * rate) {
+            player.runtime().advance(1.0 / rate);
+            ++frames;
+        }
+        races[rate] = static_cast<double>(frames) / rate;
+        player.back();
+    }
+    EXPECT_NEAR(races[60], 51 * 0.3, 0.2);
+    EXPECT_NEAR(races[30], races[60], 0.05);
+    EXPECT_NEAR(races[144], races[60], 0.05);
+}
+
+TEST_F(JumpingRaceTest, TheResultIsWrittenSmallerInSomeLanguagesAndFitsTheFrameInEvery) {
+    const struct {
+        int language;
+        float size;
+    } cases[]{{Chinese, 60}, {Spanish, 170}, {Russian, 60},
+              {Korean, 170}, {Dutch, 60},    {kDefaultLanguageID, 170}};
+    player.unlockUpTo(9);
+    player.goToMap();
+    for (const auto [language, size] : cases) {
+        LanguageID = language;
+        startRace();
+        waitForTheLoss();
+        player.wait(1.5);
+        const engine::Label* result = findLabel(*engine::director().runningScene(), "YOU LOST");
+        ASSERT_NE(result, nullptr) << language;
+        EXPECT_EQ(result->fontSize(), size) << language;
+        const engine::Rect words = result->toWorld().apply(engine::Rect::of(result->contentSize()));
+        EXPECT_GT(words.x, 0) << language;
+        EXPECT_LT(words.right(), 1024) << language;
+        player.back();
+    }
 }
 
 TEST_F(JumpingRaceTest, ThePickedGirlIsTheOneWhoJumps) {
