@@ -134,11 +134,13 @@ def table_top():
                shape(ellipse(680, 400, 372, 402), lighter(MINT, 0.3), pattern=dots(step=56, opacity=0.3),
                      outline=darker(MINT, 0.1)),
                line(ellipse(680, 400, 356, 386), WHITE, 3, 0.8, dash=(10, 12)))
-    dish = join(flat(circle(3, 7, 62), SHADE, 0.14),
-                shape(circle(0, 0, 62), WHITE, width=2.5, outline=darker(WHITE, 0.35)),
-                shape(circle(0, 0, 49), lighter(SKY, 0.45), line(arc(0, 0, 39, 190, 250), WHITE, 4), width=2,
-                      outline=darker(SKY, 0.1)),
-                at(-12, 8, props.flower(BLUSH, 24)), at(22, -16, props.flower(WHITE, 15)))
+    # A finger bowl seen from the side, so that it sits on the table instead of looking like one more button.
+    dish = join(flat(ellipse(4, 34, 70, 14), SHADE, 0.14),
+                shape(ellipse(0, 4, 62, 34), lighter(LILAC, 0.55), width=2.5, shade=6),
+                shape(ellipse(0, -6, 62, 20), lighter(LILAC, 0.7), width=2.5),
+                shape(ellipse(0, -6, 52, 14), lighter(SKY, 0.6), line(arc(-10, -8, 30, 200, 240), WHITE, 3),
+                      width=2, outline=lighter(SKY, 0.1)),
+                at(-14, -6, props.flower(BLUSH, 18)), at(20, -9, props.flower(WHITE, 12)))
     return backdrop(flat(whole, linear(lighter(LILAC, 0.4), lighter(PINK, 0.55))),
                     flat(whole, gingham(step=72, opacity=0.16)),
                     mat, at(215, 702, dish), at(84, 716, cotton_ball(24)), at(50, 684, cotton_ball(19)),
