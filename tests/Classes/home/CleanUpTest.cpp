@@ -31,6 +31,11 @@ TEST_F(CleanUpTest, TheLevelIsPlayedFromTheMapToItsUnlock) {
     };
     playCleanUpAndFacePainting(player);
     EXPECT_EQ(player.storedLevel(), 8);
+    // From a fresh start every step is played: nothing is taken for done.
+    EXPECT_EQ(player.timesHeard("dust put in bag.mp3"), 11);
+    EXPECT_EQ(player.timesHeard("dirst bag put in bin.mp3"), 1);
+    EXPECT_EQ(player.timesHeard("dust bin close.mp3"), 1);
+    EXPECT_EQ(player.timesHeard("open popUp window.mp3"), 4);
     EXPECT_THAT(player.events("sound"),
                 IsSupersetOf({"let's clean the room .mp3", "put all the trash in the bag .mp3",
                               "open the dust bin.mp3", "close  the dust bin.mp3", "wipe the floor .mp3",

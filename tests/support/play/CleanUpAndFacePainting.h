@@ -16,7 +16,7 @@ inline constexpr const char* kTick = "face_paint_view_Right.png";
 std::string trashPicture(int piece);
 std::string dustPicture(int spot);
 
-/// Each of these waits until the game takes touches again.
+/// Each of these waits until the game takes touches again. The piece must still lie on the floor.
 void bagTrash(Player& player, int piece);
 void binTheBag(Player& player);
 void closeTheBin(Player& player);
@@ -24,7 +24,7 @@ void closeTheBin(Player& player);
 /// With the mop in hand, makes that many moves over a point of the floor.
 void scrub(Player& player, Vec2 point, int moves);
 
-/// The whole clean-up, until the four girls lie in their beds.
+/// What is left of the clean-up, seen from how the room looks, until the four girls lie in their beds.
 void cleanTheRoom(Player& player);
 
 /// Carries the brush to a girl and lets go; her board has only just begun to open.
