@@ -7,6 +7,12 @@
 
 namespace lullamoor::kitchen {
 
+/// A sound and how often it has been heard in the kitchen once a step is done.
+struct Heard {
+    const char* sound = nullptr;
+    int times = 1;
+};
+
 /// One thing to do in the kitchen: a tap, or carrying something to its hint ring.
 struct Step {
     const char* name;
@@ -15,12 +21,16 @@ struct Step {
     Vec2 ring;
     double showsAfter;  ///< When its effect is best seen.
     double takes;       ///< Until the next step can begin.
+    Heard done;         ///< For a tap. Anything carried has been put down when its drop is heard.
 };
 
 /// From the moment the kitchen takes touches to the page turn.
 std::span<const Step> recipe();
 void waitForFirstStep(Player& player);
 void perform(Player& player, const Step& step);
+
+/// Goes through the recipe, doing only the steps that nothing seen or heard shows to be done.
+void cook(Player& player);
 
 inline constexpr Vec2 kPlate{535, 225};
 inline constexpr Vec2 kPopcorn{713, 233};
@@ -33,5 +43,8 @@ void offer(Player& player, Vec2 food, int seat);
 
 /// The same, and lets go and waits until she has finished.
 void serve(Player& player, Vec2 food, int seat);
+
+/// Gives every girl what she has not had yet.
+void feedEveryone(Player& player);
 
 }  // namespace lullamoor::kitchen
