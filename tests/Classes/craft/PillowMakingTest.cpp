@@ -238,6 +238,116 @@ TEST_F(PillowMakingTest, LeavingInMidCutSilencesTheScissorsAndRecordsNothing) {
     EXPECT_EQ(player.storedLevel(), 12);
 }
 
+/// A moment at which the child walks away, with the tools as she leaves them.
+struct LeftOff {
+    const char* name;
+    void (*leave)(Player&);
+};
+
+/// Its buttons slide out over the cotton.
+void openSettings(Player& player) {
+    player.tapOn("setting.png");
+    player.wait(1.1);
+}
+
+void makeUpToTheCotton(Player& player) {
+    chooseFabric(player, 1);
+    cut(player);
+    iron(player);
+    pin(player);
+    sew(player);
+}
+
+void makeUpToThePainting(Player& player) {
+    makeUpToTheCotton(player);
+    stuff(player);
+    sewShut(player);
+}
+
+constexpr std::array kLeftOffs{
+    LeftOff{"MidCut",
+            [](Player& player) {
+                chooseFabric(player, 2);
+                startCut(player, BottomLeft);
+            }},
+    LeftOff{"TwoCutsAndTheSettingsOpen",
+            [](Player& player) {
+                chooseFabric(player, 1);
+                for (const Corner corner : {TopRight, BottomRight}) {
+                    startCut(player, corner);
+                    player.wait(2.6);
+                }
+                openSettings(player);
+            }},
+    LeftOff{"HalfIroned",
+            [](Player& player) {
+                chooseFabric(player, 3);
+                cut(player);
+                player.drag(player.centreOf("Pilow_Fight_Iron.png"), {360, 480}, 0.8);
+            }},
+    LeftOff{"TwoPinsIn",
+            [](Player& player) {
+                chooseFabric(player, 1);
+                cut(player);
+                iron(player);
+                placePin(player, 3, BottomRight);
+                placePin(player, 1, TopRight);
+            }},
+    LeftOff{"MidSeam",
+            [](Player& player) {
+                chooseFabric(player, 1);
+                cut(player);
+                iron(player);
+                pin(player);
+                startSeam(player, TopLeft);
+            }},
+    LeftOff{"TwoBallsInAndTheSettingsOpen",
+            [](Player& player) {
+                makeUpToTheCotton(player);
+                for (const char* ball : {"Pilow_Fight_Cotton4.png", "Pilow_Fight_Cotton2.png"})
+                    player.drag(player.centreOf(ball), {731, 470}, 0.2);
+                openSettings(player);
+            }},
+    LeftOff{"PanelOpenHalfPainted",
+            [](Player& player) {
+                makeUpToThePainting(player);
+                player.tapOn("Pilow_Fight_Color2.png");
+                player.drag({300, 400}, {600, 450}, 0.3);
+            }},
+    LeftOff{"PanelJustClosed",
+            [](Player& player) {
+                makeUpToThePainting(player);
+                player.tapOn(kClose);
+            }},
+    LeftOff{"TwoHitsIntoTheFight",
+            [](Player& player) {
+                makeUpToThePainting(player);
+                finishWith(player, kTick);
+                goToFight(player);
+                player.wait(2);
+                throwAt(player, 2);
+                throwAt(player, 3);
+            }},
+};
+
+void PrintTo(const LeftOff& leftOff, std::ostream* out) {
+    *out << leftOff.name;
+}
+
+class PillowLeftOffTest : public PillowMakingTest, public WithParamInterface<LeftOff> {};
+
+TEST_P(PillowLeftOffTest, ThePlayThroughTakesUpFromThere) {
+    GetParam().leave(player);
+    playPillowMakingAndFight(player);
+    EXPECT_EQ(player.screen(), Player::kMap);
+    EXPECT_EQ(player.storedLevel(), 13);
+    EXPECT_EQ(logsStartingWith("indication").size(), 4);
+    EXPECT_EQ(player.timesHeard("cotton put in pillow.mp3"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PillowLeftOffTest, ValuesIn(kLeftOffs),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 class PillowToddlerTest : public PillowMakingTest, public WithParamInterface<unsigned> {
 protected:
     /// Does the next thing with whatever tool is out, however far the pillow has got.

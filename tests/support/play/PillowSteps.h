@@ -21,9 +21,11 @@ void cut(Player& player,
          const Corners& order = {Corner::TopLeft, Corner::TopRight, Corner::BottomRight, Corner::BottomLeft});
 void iron(Player& player);
 void placePin(Player& player, int number, Corner corner);
+/// Each time with the lowest pin still on the stand.
 void pin(Player& player,
          const Corners& order = {Corner::TopLeft, Corner::TopRight, Corner::BottomRight, Corner::BottomLeft});
 void sew(Player& player, const Corners& order = {Corner::TopRight, Corner::TopLeft, Corner::BottomLeft});
+/// Whatever cotton is still out, one ball after another.
 void stuff(Player& player);
 void sewShut(Player& player);
 void draw(Player& player);
