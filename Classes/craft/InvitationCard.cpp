@@ -96,7 +96,6 @@ InvitationCard::InvitationCard()
     const Layout layout = layoutInOurLanguage();
     addLabels(layout);
     addList(layout);
-    addPictures();
 }
 
 void InvitationCard::addLabels(const Layout& layout) {
@@ -137,17 +136,17 @@ void InvitationCard::addList(const Layout& layout) {
     showTicks({});
 }
 
-void InvitationCard::addPictures() {
-    for (const CardOptions& options : kCardOptions) {
-        if (!options.picture.name) continue;
-        for (int item = 1; item <= options.count; ++item) {
-            auto picture =
-                add<Sprite>(options.picture.z, formatted(options.picture.name, item), offStagePoint);
-            picture->setScale(0);
-            if (options.family == CardFamily::Titles) picture->setRotation(kTitleTilt);
-            pictures[options.family].push_back(std::move(picture));
-        }
+// The pictures are many and large, so each is made when it is first chosen rather than with the card.
+Sprite& InvitationCard::pictureOf(const CardOptions& options, int item) {
+    auto& family = pictures[options.family];
+    family.resize(options.count);
+    Ptr<Sprite>& picture = family[item - 1];
+    if (!picture) {
+        picture = add<Sprite>(options.picture.z, formatted(options.picture.name, item), offStagePoint);
+        picture->setScale(0);
+        if (options.family == CardFamily::Titles) picture->setRotation(kTitleTilt);
     }
+    return *picture;
 }
 
 bool InvitationCard::toggle(const CardOptions& options, int item, Vec2 finger) {
@@ -158,9 +157,10 @@ bool InvitationCard::toggle(const CardOptions& options, int item, Vec2 finger) {
         return choosing;
     }
 
-    const auto& family = pictures[options.family];
-    for (const auto& other : family) other->run(sequence(delay(kFlightTime), scaleTo(0, 0)));
-    Sprite& picture = *family[item - 1];
+    for (const auto& other : pictures[options.family]) {
+        if (other) other->run(sequence(delay(kFlightTime), scaleTo(0, 0)));
+    }
+    Sprite& picture = pictureOf(options, item);
     picture.stopAllActions();
     picture.setZ(options.picture.z);
     picture.setPosition(finger);
@@ -199,6 +199,7 @@ void InvitationCard::showTicks(const PerRow<bool>& ticked) {
 void InvitationCard::wipe() {
     for (const auto& [family, ofFamily] : pictures) {
         for (const auto& picture : ofFamily) {
+            if (!picture) continue;
             picture->stopAllActions();
             picture->setScale(0);
         }

@@ -34,15 +34,15 @@ private:
 
     void addLabels(const Layout& layout);
     void addList(const Layout& layout);
-    void addPictures();
+    Sprite& pictureOf(const CardOptions& options, int item);
 
     const Ptr<Sprite> postcard;
     Ptr<Sprite> photo;
     Ptr<Sprite> signature;
     std::vector<Ptr<Node>> takeLabels;
     CardChecklist::PerRow<Ptr<Sprite>> cardTicks;
-    std::map<CardFamily, std::vector<Ptr<Sprite>>> pictures;
-    std::map<CardFamily, int> chosen;  ///< Counted from 1; 0 for none.
+    std::map<CardFamily, std::vector<Ptr<Sprite>>> pictures;  ///< Counted from 0; null until first chosen.
+    std::map<CardFamily, int> chosen;                         ///< Counted from 1; 0 for none.
 };
 
 }  // namespace lullamoor

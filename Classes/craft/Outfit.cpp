@@ -20,18 +20,28 @@ void cover(Sprite& pyjamas, bool covered) {
 
 }  // namespace
 
+// There are many garments and each is a large picture, so a garment is only loaded when it is first worn.
+// Each family waits on a rack of its own, added now, so that it lies at the same depth whatever is worn
+// first.
 Outfit::Outfit(DressUpGirl& wearer) : girl(wearer) {
     for (const DressCategory category : kDressingOrder) {
         const auto& worn = kDrawers[category].worn;
         Layer& carrier = worn.carrier == Drawer::Head ? *girl.head_layer : *girl.body_layer;
-        const bool raised = category == Cap && girl.number == kTallHairedGirl;
-        const Vec2 position = raised ? worn.position + kTallHair : worn.position;
-        for (int item = 1; item <= kDrawers[category].itemCount; ++item) {
-            pictures[category].push_back(
-                carrier.add<Sprite>(worn.z, formatted(worn.picture, item), position));
-        }
-        hideAll(category);
+        racks[category] = carrier.add<Node>(worn.z);
+        pictures[category].resize(kDrawers[category].itemCount);
     }
+}
+
+Sprite& Outfit::garment(DressCategory category, int item) {
+    Ptr<Sprite>& picture = pictures[category].at(item - 1);
+    if (!picture) {
+        const auto& worn = kDrawers[category].worn;
+        const bool raised = category == Cap && girl.number == kTallHairedGirl;
+        picture = racks[category]->add<Sprite>(0, formatted(worn.picture, item),
+                                               raised ? worn.position + kTallHair : worn.position);
+        picture->setVisible(false);
+    }
+    return *picture;
 }
 
 bool Outfit::toggle(DressCategory category, int item) {
@@ -41,7 +51,7 @@ bool Outfit::toggle(DressCategory category, int item) {
 
     const bool on = marked[category] != item;
     marked[category] = on ? item : 0;
-    pictures[category].at(item - 1)->setVisible(on);
+    garment(category, item).setVisible(on);
     adjustAround(category, on);
     return on;
 }
@@ -52,7 +62,7 @@ void Outfit::wearDesign(int shape, const Ptr<Sprite>& pattern, Color cloth) {
     forgetAllBut(Design);
     hide_dress();
 
-    Sprite& dress = *pictures[Design].at(shape - 1);
+    Sprite& dress = garment(Design, shape);
     while (!dress.children().empty()) dress.children().back()->removeFromParent();
     pattern->setPosition(dress.contentSize() / 2.f);
     dress.addChild(pattern);
@@ -117,7 +127,9 @@ void Outfit::setHairUp(bool up) {
 }
 
 void Outfit::hideAll(DressCategory category) {
-    for (const auto& picture : pictures[category]) picture->setVisible(false);
+    for (const auto& picture : pictures[category]) {
+        if (picture) picture->setVisible(false);
+    }
 }
 
 /// Takes off whatever covers her from top to toe, and lets her hair down unless she has a hat on.
@@ -125,7 +137,7 @@ void Outfit::hide_full() {
     hideAll(FullDress);
     hideAll(Design);
     for (const auto& cap : pictures[Cap]) {
-        if (!cap->isVisible()) continue;
+        if (!cap || !cap->isVisible()) continue;
         logDebug("OK1........");
         cap_on = true;
     }

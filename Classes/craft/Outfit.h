@@ -10,7 +10,6 @@ namespace lullamoor {
 /// What the girl has on, and which things cannot be worn together.
 class Outfit {
 public:
-    /// Hangs every item on her, hidden.
     explicit Outfit(DressUpGirl& wearer);
 
     /// Puts the item on, or takes it off if it is marked as worn. Returns whether it went on.
@@ -20,6 +19,7 @@ public:
     void wearDesign(int shape, const Ptr<Sprite>& pattern, Color cloth);
 
 private:
+    Sprite& garment(DressCategory category, int item);
     void prepare(DressCategory category);
     void adjustAround(DressCategory category, bool on);
     void forgetAllBut(DressCategory kept);
@@ -32,7 +32,8 @@ private:
     void hide_dress();
 
     DressUpGirl& girl;
-    PerCategory<std::vector<Ptr<Sprite>>> pictures;
+    PerCategory<Ptr<Node>> racks;
+    PerCategory<std::vector<Ptr<Sprite>>> pictures;  ///< Counted from 0; null until first worn.
 
     /// The item that the next tap takes off, or 0. This is not always the one that shows: an item whose mark
     /// was forgotten is put on afresh, sparkle and all.
