@@ -9,13 +9,13 @@ fail() {
     exit 1
 }
 
-# wanted_packages play|tests
+# wanted_packages play|tests|fuzz: the unmarked lines and those marked with that purpose
 wanted_packages() {
-    awk -v purpose="$1" 'NF && $1 !~ /^#/ && ($2 != "tests" || purpose == "tests") { print $1 }' \
+    awk -v purpose="$1" 'NF && $1 !~ /^#/ && ($2 == "" || $2 == purpose) { print $1 }' \
         "$root/tools/packages.txt"
 }
 
-# install_packages play|tests
+# install_packages play|tests|fuzz
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system, so nothing is installed for you. If the build fails," \
