@@ -34,6 +34,12 @@ protected:
         player.breakOffWhen([&] { return player.time() >= handOver; }, [&] { finishLevel(player, level); });
     }
 
+    /// How long the game ran, kept in the report of --gtest_output, for tools/shake to add up.
+    void TearDown() override {
+        RecordProperty("gameSeconds", static_cast<int>(player.time()));
+        GameTest::TearDown();
+    }
+
     /// Roughly how long each play-through takes.
     static constexpr std::array kPlayingSeconds{12, 12, 18, 35, 35, 43, 60, 40, 30, 119, 100, 60};
 
